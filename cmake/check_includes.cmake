@@ -1,0 +1,15 @@
+# Fails if one of FILES includes a folder outside VISIBLE or, without DEVICES, a device library. See layers.cmake.
+cmake_minimum_required(VERSION 3.25)
+
+foreach(file IN LISTS FILES)
+    file(STRINGS ${file} includes REGEX "^#include")
+    foreach(include IN LISTS includes)
+        if(include MATCHES "\"([^/]+)/")
+            if(NOT CMAKE_MATCH_1 IN_LIST VISIBLE)
+                message(SEND_ERROR "${file}: ${include} reaches into a layer that this one does not stand on")
+            endif()
+        elseif(NOT DEVICES AND include MATCHES "<(SDL|curl/|sqlite3|SQLiteCpp/|unicode/|webp/|httplib)")
+            message(SEND_ERROR "${file}: ${include} brings a device into a layer that is free of them")
+        endif()
+    endforeach()
+endforeach()
