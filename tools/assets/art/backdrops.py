@@ -42,9 +42,10 @@ def stamp(art, prop, *spots):
 
 
 def scattered(top, bottom, step, scales, avoid=lambda x, y: False):
-    """Spots across the whole width, one somewhere in each square of side `step`."""
+    """Spots across the whole width: one in each square of side `step` on the canvas, and fewer off it."""
     dice = random.Random(top * bottom + step)
     cells = [(x, y) for y in range(top, bottom, step) for x in range(LEFT, RIGHT, step)]
+    cells = [(x, y) for x, y in cells if dice.random() < 1.5 - min(abs(x - 540) / 900, 1.15)]
     spots = [(x + dice.uniform(0, step * 0.8), y + dice.uniform(0, step * 0.8), dice.uniform(*scales))
              for x, y in cells]
     return [(x, y, scale) for x, y, scale in spots if y < bottom and not avoid(x, y)]
@@ -118,7 +119,7 @@ def meadow(art, top, bottom, avoid):
 def farm_distance(art):
     sky(art, 1040, "#2c9bf5", "#63c8ff", "#d9f7ff")
     stamp(art, scenery.sun(), (150, 590, 0.85))
-    stamp(art, scenery.cloud(), (290, 690, 0.8), (720, 570, -0.9), (180, 260, 1.3), (930, 330, -1.1), (560, 20, 1),
+    stamp(art, scenery.cloud(), (290, 690, 0.8), (720, 570, -0.9), (180, 260, 1.3), (930, 330, -1.1), (560, 130, 0.7),
           (-480, 520, 1.6), (-1050, 260, -1.3), (1500, 560, -1.5), (2080, 300, 1.6), (-400, -40, 1), (1500, 20, 1.2))
     stamp(art, scenery.mountain("#9ccbf0"), (-1000, 1010, 1.2), (-230, 1010, 0.9), (600, 1000, 0.85), (1400, 1010, 1.2),
           (2150, 1010, 0.9))
@@ -174,14 +175,14 @@ def moon(art, x, y):
 def swamp_distance(art):
     sky(art, 1090, "#1f1655", "#46308f", "#5562ad", "#5fd0bd")
     stars(art, 800, "#e0e6ff")
-    moon(art, 770, 640)
-    stamp(art, scenery.cloud("#7a74c4", "#625fb3"), (900, 800, 0.9), (430, 590, -0.7), (-560, 420, 1.6),
+    moon(art, 800, 690)
+    stamp(art, scenery.cloud("#7a74c4", "#625fb3"), (900, 860, 0.8), (430, 590, -0.7), (-560, 420, 1.6),
           (1600, 480, -1.6), (2200, 200, 1.2), (-1100, 150, 1.3), (260, 220, 1.2))
-    stamp(art, scenery.bat(), (700, 590, 0.8), (820, 540, 0.5), (400, 700, 0.55), (-300, 600, 1), (1450, 640, 0.9))
-    stamp(art, hazy(scenery.crooked_tree()[:1], "#4aa3ad", 0.75), *row(1070, 310, 0.34, 60))
+    stamp(art, scenery.bat(), (790, 660, 0.8), (590, 570, 0.5), (400, 700, 0.55), (-300, 600, 1), (1450, 640, 0.9))
+    stamp(art, scenery.bare_tree("#44869d"), *row(1070, 460, 0.34, 60))
     land(art, wave(1050, 14, 420), 1140, "#3c8aa0", "#55b0b0")
     paint(art, "M-200 1140 Q-60 1000 60 1010 L330 1010 Q440 1040 520 1140Z", "#37568f")
-    stamp(art, hazy(scenery.castle(), "#4a8ab0", 0.14), (200, 1030, 0.92))
+    stamp(art, scenery.castle(), (190, 1030, 0.98))
 
 
 def swamp_water(art):
@@ -205,7 +206,7 @@ def swamp_bank(art):
 
 
 def swamp_growth(art):
-    stamp(art, scenery.crooked_tree(), (1075, 1290, -1.12), (-110, 1300, 1.05), (-900, 1380, -1.35), (1900, 1380, 1.35))
+    stamp(art, scenery.crooked_tree(), (1050, 1290, -1.26), (-330, 1300, 1.05), (-980, 1380, -1.35), (1900, 1380, 1.35))
     stamp(art, scenery.tombstone(), (150, 1275, 0.85), (-480, 1400, -1.2), (1450, 1380, 1.1), (2300, 1440, -1.2))
     stamp(art, scenery.reeds(), (300, 1215, 0.55), (850, 1225, -0.65), (30, 1930, 1.6), (1060, 1900, -1.5),
           *((x, 1740, 1.3) for x in (-1150, -520, 1500, 2150)))
@@ -252,7 +253,7 @@ def outer_space(art):
         paint(art, nebula, stroke=colour, stroke_width=170, opacity=0.14)
         paint(art, nebula, stroke=colour, stroke_width=60, opacity=0.14)
     stars(art, 900, "#ffe6f2")
-    ringed_planet(art, 850, 640, 135)
+    ringed_planet(art, 830, 620, 135)
     for x, y, radius, colour in (330, 560, 46, "#55d6f0"), (-720, 380, 190, "#a86bff"), (1900, 300, 120, "#ff6f9c"):
         planet(art, x, y, radius, colour)
     paint(art, "M330 290 L640 130 L342 316Z", art.linear(330, 0, 640, 0, (0, "#fff0b8"), (1, "#ff6f9c", 0)))
@@ -263,13 +264,14 @@ def outer_space(art):
 
 def volcano_range(art):
     stamp(art, hazy(scenery.crag("#8a2868"), "#f0584f", 0.4), *row(1150, 190, 0.7))
-    stamp(art, hazy(scenery.volcano(), "#d9405c", 0.25), (970, 1150, -0.72), (-620, 1150, 0.8), (2250, 1150, 0.9))
+    stamp(art, hazy(scenery.volcano(), "#d9405c", 0.25), (985, 1150, -0.6), (-620, 1150, 0.8), (2250, 1150, 0.9))
     stamp(art, scenery.volcano(), (120, 1155, 0.95), (1560, 1155, -1.3), (-1150, 1155, 1.2))
 
 
 def lava_sea(art):
     paint(art, box(LEFT, 1140, WIDTH, BOTTOM - 1140), fade(art, 1140, 2000, HOT_LAVA, "#ff8a24", "#f5552a", "#b8244a"))
-    ovals(art, scattered(1150, BOTTOM, 190, (0.5, 1.3)), 66, 8, HOT_LAVA, opacity=0.6)
+    paint(art, down_to(wave(1150, 9, 330), 1132), "#5c2468")
+    ovals(art, scattered(1170, BOTTOM, 190, (0.5, 1.3)), 66, 8, HOT_LAVA, opacity=0.6)
     stamp(art, scenery.crag("#45205c"), (10, 1990, 1.35), (1080, 1970, -1.2), (-520, 1560, 1.4), (-1050, 1850, -1.8),
           (1620, 1600, -1.3), (2150, 1900, 1.9), (-1150, 1330, 0.7), (2100, 1340, 0.8), (1500, 2150, 1.4))
     ovals(art, [(250, 1860, 1), (310, 1890, 0.5), (800, 1840, 0.8), (-300, 1900, 1.3), (1400, 1800, 1)], 22, 20,
@@ -332,7 +334,7 @@ def winding_road(art):
 
 def vista_distance(art):
     sky(art, 960, "#2a8cf5", "#4fbcff", "#a3e8ff", "#fff4c2")
-    paint(art, rays(540, 925, 2500, 18), WHITE, opacity=0.16)
+    paint(art, rays(540, 925, 2500, 14), WHITE, opacity=0.16)
     stamp(art, scenery.cloud(), (110, 200, 1.25), (930, 150, -1.05), (1070, 520, 0.8), (-20, 560, -0.8),
           (520, -90, 1.1), (-560, 420, 1.7), (-1100, 120, -1.3), (1600, 380, -1.6), (2180, 560, 1.3), (1900, -20, 1.2))
     stamp(art, scenery.mountain("#a3c2f2"), (-1080, 940, 1.2), (-380, 940, -1), (430, 935, 0.55), (1560, 940, 1.1),
@@ -349,15 +351,15 @@ def vista_swamp(art):
 
 
 def vista_farm(art):
-    stamp(art, scenery.windmill(), (1005, 1170, 0.48))
-    stamp(art, scenery.barn(), (900, 1260, 0.52))
-    stamp(art, scenery.fence(), *((x, 1305, 0.5) for x in range(920, 1500, 80)))
+    stamp(art, scenery.windmill(), (1020, 1215, 0.54))
+    stamp(art, scenery.barn(), (870, 1250, -0.46))
+    stamp(art, scenery.fence(), *((x, 1280, 0.45) for x in range(900, 1500, 72)))
     stamp(art, scenery.tree(), (30, 1340, 0.8), (-330, 1240, -0.8), (-700, 1500, 1.4), (-1150, 1260, 1),
           (1330, 1200, 0.7), (1750, 1480, -1.4), (2200, 1260, 1))
     stamp(art, scenery.haystack(), (1190, 1400, 0.7), (-280, 1560, 1), (2150, 1700, 1.2))
     stamp(art, scenery.pumpkin(), (130, 1460, 0.6), (50, 1510, 0.75), (1400, 1700, 1))
-    stamp(art, scenery.sunflower(), (1020, 1860, -1.1), (40, 1900, 1), (1230, 1950, 1.2), (-220, 1960, -1.2))
-    stamp(art, scenery.bush("#2f9e4a"), (0, 1950, 1.6), (1040, 1950, -1.8), (-600, 2050, 2.2), (1650, 2080, 2.2),
+    stamp(art, scenery.sunflower(), (1030, 1860, -1.1), (40, 1900, 1), (1230, 1950, 1.2), (-220, 1960, -1.2))
+    stamp(art, scenery.bush("#2f9e4a"), (-50, 1950, 1.6), (1120, 1950, -1.8), (-600, 2050, 2.2), (1650, 2080, 2.2),
           (-1150, 1850, 1.7), (2250, 2000, 1.8))
 
 

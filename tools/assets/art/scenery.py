@@ -37,9 +37,13 @@ def arch(x, y, width, height):
     return moved("M-.5 0 L-.5 -.6 C-.5 -1.13 .5 -1.13 .5 -.6 L.5 0Z", x, y, height, stretch=width / height)
 
 
+def dome(*points):
+    """A puffy outline that is left open at the bottom."""
+    return puffy(*points, bulge=0.52).rpartition(" C")[0]
+
+
 def cloud(top=WHITE, belly="#cdeaff"):
-    shape = puffy((-150, 0), (-128, -52), (-52, -84), (66, -72), (128, -42), (160, 0), bulge=0.52)
-    crest = shape[:shape.rindex(" C")]
+    crest = dome((-150, 0), (-128, -52), (-52, -84), (66, -72), (128, -42), (160, 0))
     return [
         Layer(crest + "Z", belly),
         Layer(crest + " Q130 -26 96 -14 Q50 -46 4 -18 Q-40 -6 -70 -28 Q-110 -4 -150 0Z", top),
@@ -51,17 +55,19 @@ def tree(leaves="#4fbf45", fruit="#ff5d52"):
     light = puffy((-62, -140), (-82, -180), (-42, -226), (30, -230), (58, -176), (4, -142), bulge=0.36)
     apples = (-50, -170), (20, -205), (62, -130), (-8, -122)
     return [
-        outlined("M-26 0 Q-12 -40 -16 -100 L16 -100 Q12 -40 28 0 Q0 8 -26 0Z", "#a86a3c"),
-        outlined(crown, leaves),
+        Layer(oval(6, 2, 70, 13), "#55b548"),
+        Layer("M-26 0 Q-12 -40 -16 -100 L16 -100 Q12 -40 28 0 Q0 8 -26 0Z", "#a86a3c"),
+        Layer(crown, darker(leaves, 0.14)),
         Layer(light, mix(leaves, "#e2ff6e", 0.35)),
         Layer("".join(oval(x, y, 11) for x, y in apples), fruit),
     ]
 
 
 def bush(leaves):
+    mound = dome((-90, 0), (-76, -40), (-30, -66), (30, -64), (72, -36), (92, 0)) + "Z"
     return [
-        Layer(puffy((-90, 0), (-66, -48), (0, -72), (62, -44), (92, 0), (0, 2), bulge=0.4), leaves),
-        Layer(puffy((-66, -24), (-56, -48), (0, -68), (36, -44), bulge=0.36), mix(leaves, "#d8ff8a", 0.25)),
+        Layer(mound, mix(leaves, "#d8ff8a", 0.3)),
+        Layer(moved(mound, 6, 2, 0.86), leaves),
     ]
 
 
@@ -116,6 +122,7 @@ def fence():
 
 def haystack():
     return [
+        Layer(oval(8, 4, 112, 18), "#55b548"),
         outlined("M-90 0 C-96 -80 -50 -140 0 -142 C50 -140 96 -80 90 0 Q0 22 -90 0Z", "#ffd24f"),
         Layer("M20 8 L44 -20 L46 -50 L58 -44 Q54 -100 24 -134 C70 -112 92 -60 87 -2Z", "#f5ab35"),
         stroked("M-50 -84 L-58 -58 M-14 -112 L-18 -88 M14 -76 L17 -50 M-28 -44 L-31 -18 M-64 -28 L-66 -10",
@@ -128,7 +135,7 @@ def sunflower():
     petals = puffy(*(polar(0, -250, 46, angle) for angle in range(0, 360, 30)), bulge=1.5)
     return [
         stroked("M0 0 Q-10 -120 0 -240", "#2f9440", 12),
-        outlined(leaf + moved(leaf, -4, -44, stretch=-1), "#56c443", 4),
+        Layer(leaf + moved(leaf, -4, -44, stretch=-1), "#2f9e45"),
         outlined(petals, "#ffd92e", 4),
         Layer(oval(0, -250, 39), "#8f5230"),
         Layer(oval(-6, -256, 24), "#b5733a"),
@@ -137,16 +144,16 @@ def sunflower():
 
 def pumpkin():
     return [
-        outlined("M-8 -78 L-2 -112 L18 -106 L10 -78Z", "#4fae3f", 4),
-        outlined("M0 -82 C80 -112 96 14 0 2 C-96 14 -80 -112 0 -82Z", "#f57f24"),
-        Layer(oval(-2, -40, 31, 41), "#ff9f36", "#d9622a", 4),
+        Layer("M-8 -72 L-2 -112 L18 -106 L10 -72Z", "#5cc443"),
+        Layer("M0 -82 C86 -112 100 14 0 2 C-100 14 -86 -112 0 -82Z", "#f57a1f"),
+        Layer(oval(-2, -40, 31, 41), "#ffa53d"),
         Layer(oval(-13, -58, 6, 13, 20), "#ffd08a"),
     ]
 
 
 def cabbage():
     return [
-        outlined(puffy((-46, -4), (-54, -52), (0, -66), (54, -52), (46, -4), bulge=0.3), "#45b04f", 4),
+        Layer(puffy((-46, -4), (-54, -52), (0, -66), (54, -52), (46, -4), bulge=0.3), "#3fa84f"),
         Layer(oval(0, -44, 39, 37), "#b4ec7a"),
         stroked("M-34 -56 Q6 -54 14 -12 M32 -62 Q10 -58 -2 -42", "#6cc455", 5),
     ]
@@ -154,9 +161,9 @@ def cabbage():
 
 def carrot():
     return [
-        outlined("M0 -30 Q-56 -56 -44 -98 Q-20 -88 -12 -66 Q-22 -106 2 -124 Q22 -104 12 -66 Q22 -90 46 -96 "
-                 "Q54 -54 0 -30Z", "#66d147", 4),
-        outlined("M-22 0 C-42 -52 42 -52 22 0Z", "#ff9230", 4),
+        Layer("M0 -30 Q-56 -56 -44 -98 Q-20 -88 -12 -66 Q-22 -106 2 -124 Q22 -104 12 -66 Q22 -90 46 -96 "
+              "Q54 -54 0 -30Z", "#7fe04f"),
+        Layer("M-22 0 C-42 -52 42 -52 22 0Z", "#ff9230"),
     ]
 
 
@@ -178,7 +185,7 @@ def castle():
     ]
 
 
-def crooked_tree(bark="#33306e", moss="#2f8f8a"):
+def bare_tree(bark):
     wood = (
         "M-130 10 Q-50 -30 -48 -150 C-44 -280 -110 -350 -76 -490 Q-130 -530 -200 -520 Q-250 -540 -256 -600 "
         "Q-224 -552 -180 -560 Q-110 -574 -56 -546 Q-20 -620 -50 -700 Q-90 -750 -70 -820 Q-56 -760 -10 -724 "
@@ -186,11 +193,17 @@ def crooked_tree(bark="#33306e", moss="#2f8f8a"):
         "C330 -716 316 -596 214 -604 C140 -610 90 -540 14 -470 Q4 -410 26 -356 Q90 -360 124 -420 Q126 -330 44 -300 "
         "C76 -180 30 -60 150 12 Q70 18 36 -8 Q10 28 -30 -4 Q-70 22 -130 10Z"
     )
+    return [Layer(wood, bark)]
+
+
+def crooked_tree(bark="#33306e", moss="#2f8f8a"):
+    [wood] = bare_tree(bark)
     drape = "M-34 0 Q0 -22 36 -4 L30 56 Q22 76 16 36 L8 104 Q0 124 -6 44 L-16 70 Q-28 80 -34 0Z"
     return [
-        outlined(wood, bark, 6),
-        stroked("M30 -70 Q36 -190 12 -280 M-14 -490 Q50 -550 110 -596 M-30 -400 Q-36 -440 -34 -460 "
-                "M-40 -30 Q-16 -80 -18 -130", lighter(bark, 0.14), 9),
+        Layer(moved(wood.path, 9, -6), mix(bark, "#9af5dc", 0.45)),
+        wood,
+        Layer("M30 -50 Q56 -190 12 -290 Q32 -180 30 -50Z M-14 -480 Q40 -566 120 -602 Q50 -546 -14 -480Z "
+              "M-50 -20 Q-6 -70 -18 -160 Q-22 -80 -50 -20Z", lighter(bark, 0.14)),
         Layer(moved(drape, 178, -626) + moved(drape, -160, -552, 0.9) + moved(drape, 84, -570, 0.7, -8), moss),
         Layer(oval(-8, -226, 26, 38), "#1c1746"),
         Layer(oval(-18, -230, 6, 9) + oval(2, -230, 6, 9), LAMPLIGHT),
@@ -219,8 +232,10 @@ def lily_pad():
 
 
 def tombstone():
-    return [outlined(moved(arch(0, 0, 78, 108), angle=7), "#8189bd"), stroked("M9 -82 L4 -32 M-12 -66 L26 -62",
-                                                                             "#555a9c", 8)]
+    return [
+        outlined(moved(arch(0, 0, 78, 108), angle=7), "#8189bd"),
+        stroked("M9 -82 L4 -32 M-12 -66 L26 -62", "#555a9c", 8),
+    ]
 
 
 def bat():
@@ -235,9 +250,9 @@ def volcano(rock="#6b2a68"):
     )
     smoke = puffy((-24, -390), (-56, -450), (-44, -530), (40, -580), (130, -550), (118, -480), (50, -440), (26, -390))
     return [
-        Layer(smoke, mix(rock, "#ffa9a0", 0.4)),
+        Layer(smoke, mix(rock, "#ff6f9c", 0.55)),
         Layer(puffy((-20, -384), (-36, -440), (10, -486), (52, -440), (24, -384), bulge=0.45), "#ff9a62"),
-        outlined("M-350 0 Q-130 -130 -62 -380 L62 -380 Q130 -130 350 0Z", rock),
+        Layer("M-350 0 Q-130 -130 -62 -380 L62 -380 Q130 -130 350 0Z", rock),
         Layer("M20 -378 L60 -378 Q130 -130 342 -2 L90 -2 L120 -70 L60 -130Z", darker(rock, 0.3)),
         Layer("M-84 -280 Q-140 -120 -280 -30 L-170 -70 L-150 -30 L-100 -150Z", mix(rock, LAVA, 0.24)),
         Layer(flow, LAVA),
