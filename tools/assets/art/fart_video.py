@@ -171,5 +171,5 @@ def make():
     file = ASSETS / "video" / "fart.webp"
     file.parent.mkdir(parents=True, exist_ok=True)
     # Key frames only: each frame stands alone, so no lossy leftovers of one show in the next.
-    encoding = {"kmax": 1, "quality": 55}
+    encoding = {"kmax": 1, "quality": 65, "method": 4}
     first.save(file, save_all=True, append_images=rest, duration=round(1000 / FRAME_RATE), loop=1, **encoding)
