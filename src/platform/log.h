@@ -44,8 +44,9 @@ private:
     Sink sink;
 };
 
-// A flag as log lines write it.
-constexpr std::string_view TrueOrFalse(bool flag) {
+// A flag, or the presence of something, as log lines write it.
+template <typename Testable>
+constexpr std::string_view TrueOrFalse(const Testable& flag) {
     return flag ? "True" : "False";
 }
 
