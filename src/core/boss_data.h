@@ -13,7 +13,7 @@ struct BossData {
 };
 
 // Boss n is entry n - 1. The cost starts over with each world.
-constexpr auto BOSS_TABLE = std::to_array<BossData>({
+inline constexpr auto BOSS_TABLE = std::to_array<BossData>({
     // clang-format off
     { 1,         100,      25},
     { 2,         500,      50},

@@ -20,7 +20,12 @@ enum class PictureFit {
     CoverWindow,  // Centred on the canvas, one unit to a unit, and enlarged only if the window would show past it.
 };
 
-enum class TextAlign { Left, Center, Right };
+enum class TextAlign { Left, Center };
+
+// How much of the room that a line leaves over comes before it.
+constexpr float AlignedShare(TextAlign align) {
+    return align == TextAlign::Left ? 0 : 0.5F;
+}
 
 struct TextStyle {
     float size = 48;  // The text shrinks from this size until it fits its box.

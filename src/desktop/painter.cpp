@@ -1,0 +1,194 @@
+#include "desktop/painter.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <future>
+#include <utility>
+
+#include "desktop/svg_picture.h"
+
+namespace clicker {
+namespace {
+
+// The cache may hold this many windows' worth of pixels: enough to go from a battle to the list and back.
+constexpr size_t CACHED_WINDOWS = 5;
+
+SDL_Color ToSdl(Color color) {
+    const auto byte = [](float channel) { return static_cast<Uint8>(std::clamp(channel, 0.0F, 1.0F) * 255 + 0.5F); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+void Tint(const Raster& raster, Color color) {
+    const SDL_Color tint = ToSdl(color);
+    SDL_SetTextureColorMod(raster.texture.get(), tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(raster.texture.get(), tint.a);
+}
+
+// The four lines that cut a length into a start, a middle and an end.
+std::array<int, 4> Cuts(int start, int length, int endLength) {
+    return {start, start + endLength, start + length - endLength, start + length};
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, const Assets& assets)
+    : renderer(renderer), assets(assets), typesetter(GAME_FONT), cache(renderer) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::Paint(const DrawList& list, PixelSize windowSize) {
+    if (std::exchange(viewport.size, windowSize) != windowSize) {
+        ForgetTextures();
+        typesetter.ForgetSizes();
+    }
+    PreparePictures(list);
+
+    Clip(std::nullopt);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    for (const DrawCommand& command : list.Commands()) {
+        Clip(command.placement.clip);
+        std::visit([&](const auto& content) { Draw(content, command); }, command.content);
+    }
+    cache.EndFrame(CACHED_WINDOWS * windowSize.width * windowSize.height);
+}
+
+void Painter::ForgetTextures() {
+    cache.Clear();
+    video = {};
+    videoContent = {};
+}
+
+void Painter::PreparePictures(const DrawList& list) {
+    std::map<std::string, std::future<Surface>> jobs;
+    for (const DrawCommand& command : list.Commands()) {
+        if (const auto* draw = std::get_if<PictureDraw>(&command.content)) {
+            const std::string key = KeyOf(*draw, command.placement);
+            if (cache.Find(key) == nullptr && !jobs.contains(key)) {
+                jobs[key] = std::async(std::launch::async, &Painter::Rasterise, this, *draw, command.placement);
+            }
+        }
+    }
+    for (auto& [key, job] : jobs) {
+        cache.Add(key, job.get());
+    }
+}
+
+// The window's size is no part of a key, because a change of it empties the cache.
+std::string Painter::KeyOf(const PictureDraw& draw, const Placement& placement) const {
+    const PixelSize size = PixelSize::Rounded(placement.size * viewport.PixelsPerUnit());
+    return draw.fit == PictureFit::Stretch ? fmt::format("{} {}x{}", draw.picture, size.width, size.height)
+                                           : draw.picture;
+}
+
+Surface Painter::Rasterise(const PictureDraw& draw, const Placement& placement) const {
+    const SvgPicture picture(assets, draw.picture);
+    const float pixelsPerUnit = viewport.PixelsPerUnit();
+    if (draw.fit == PictureFit::CoverWindow) {
+        const Vec2 visible = viewport.size.AsVec2() * (1 / pixelsPerUnit);
+        const float share = std::min({1.0F, picture.Size().x / visible.x, picture.Size().y / visible.y});
+        return picture.Rasterise(visible * share, viewport.size);
+    }
+    const Vec2 units = draw.fit == PictureFit::NineSlice ? picture.Size() : placement.size;
+    return picture.Rasterise(picture.Size(), PixelSize::Rounded(units * pixelsPerUnit));
+}
+
+void Painter::Draw(const PictureDraw& draw, const DrawCommand& command) {
+    const Raster& raster = *cache.Find(KeyOf(draw, command.placement));
+    Tint(raster, command.color);
+    switch (draw.fit) {
+        case PictureFit::Stretch:
+            DrawCentered(raster, viewport.ToWindow(command.placement.center), command.placement.scale);
+            break;
+        case PictureFit::NineSlice:
+            DrawNineSlice(raster, command.placement);
+            break;
+        case PictureFit::CoverWindow:
+            SDL_SetTextureBlendMode(raster.texture.get(), SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(renderer, raster.texture.get(), nullptr, nullptr);
+            break;
+    }
+}
+
+void Painter::Draw(const TextDraw& draw, const DrawCommand& command) {
+    const Placement& placement = command.placement;
+    const TextStyle& style = draw.style;
+    const std::string key =
+        fmt::format("\"{}\" {} {} {} {} {} {} {}", draw.text, placement.size.x, placement.size.y, style.size,
+                    static_cast<int>(style.align), style.wraps, style.outlined, draw.caret.value_or(SIZE_MAX));
+    const Raster* raster = cache.Find(key);
+    if (raster == nullptr) {
+        raster = &cache.Add(key, typesetter.Rasterise(draw, placement.size, viewport.PixelsPerUnit()));
+    }
+    const float slack = placement.size.x * viewport.PixelsPerUnit() - raster->size.AsVec2().x;
+    const Vec2 shift{slack * (AlignedShare(style.align) - 0.5F) * placement.scale.x, 0};
+    Tint(*raster, command.color);
+    DrawCentered(*raster, viewport.ToWindow(placement.center) + shift, placement.scale);
+}
+
+void Painter::Draw(const TextureDraw& draw, const DrawCommand& command) {
+    const RenderTexture& source = *draw.texture;
+    if (const PixelSize size{source.Width(), source.Height()}; video.size != size) {
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.width, size.height);
+        video = {Texture(Required(texture, "Cannot make the video's texture")), size};
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    if (std::exchange(videoContent, draw) != draw) {
+        SDL_UpdateTexture(video.texture.get(), nullptr, source.Pixels().data(), 4 * source.Width());
+    }
+    const SDL_Rect target = PixelsOf(command.placement.Bounds());
+    SDL_RenderCopy(renderer, video.texture.get(), nullptr, &target);
+}
+
+void Painter::Draw(const VeilDraw& /*draw*/, const DrawCommand& command) {
+    const SDL_Color color = ToSdl(command.color);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(renderer, nullptr);
+}
+
+void Painter::DrawNineSlice(const Raster& raster, const Placement& placement) {
+    const SDL_Rect box = PixelsOf(placement.Bounds());
+    const PixelSize corner{(raster.size.width - 1) / 2, (raster.size.height - 1) / 2};
+    const PixelSize shown = PixelSize::Rounded(corner.AsVec2() * placement.scale);
+    const auto fromX = Cuts(0, raster.size.width, corner.width);
+    const auto fromY = Cuts(0, raster.size.height, corner.height);
+    const auto toX = Cuts(box.x, box.w, std::min(shown.width, box.w / 2));
+    const auto toY = Cuts(box.y, box.h, std::min(shown.height, box.h / 2));
+
+    for (size_t row = 0; row < 3; ++row) {
+        for (size_t column = 0; column < 3; ++column) {
+            const auto cell = [&](const std::array<int, 4>& x, const std::array<int, 4>& y) {
+                return SDL_Rect{x[column], y[row], x[column + 1] - x[column], y[row + 1] - y[row]};
+            };
+            const SDL_Rect from = cell(fromX, fromY);
+            const SDL_Rect to = cell(toX, toY);
+            if (to.w > 0 && to.h > 0) {
+                SDL_RenderCopy(renderer, raster.texture.get(), &from, &to);
+            }
+        }
+    }
+}
+
+void Painter::DrawCentered(const Raster& raster, Vec2 center, Vec2 scale) {
+    const Vec2 size = raster.size.AsVec2() * scale;
+    const Vec2 corner = center - size * 0.5F;
+    // On whole pixels, so that a raster at rest is copied and not resampled.
+    const SDL_FRect target{std::round(corner.x), std::round(corner.y), size.x, size.y};
+    SDL_RenderCopyF(renderer, raster.texture.get(), nullptr, &target);
+}
+
+SDL_Rect Painter::PixelsOf(const Rect& rect) const {
+    const Vec2 corner = viewport.ToWindow({rect.Min().x, rect.Max().y});
+    const Vec2 size = rect.size * viewport.PixelsPerUnit();
+    const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+    return {round(corner.x), round(corner.y), round(size.x), round(size.y)};
+}
+
+void Painter::Clip(const std::optional<Rect>& rect) {
+    const SDL_Rect pixels = PixelsOf(rect.value_or(Rect{}));
+    SDL_RenderSetClipRect(renderer, rect ? &pixels : nullptr);
+}
+
+}  // namespace clicker

@@ -1,0 +1,173 @@
+#include "desktop/sqlite_storage.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include "desktop/files.h"
+
+namespace clicker {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int BUSY_TIMEOUT_MILLISECONDS = 250;
+constexpr auto JOURNAL_SUFFIX = "-journal";
+
+// Damage lies in the file's content. Anything else, such as a lock or a failed read, may be gone at the next try.
+bool IsDamage(const SQLite::Exception& failure) {
+    const int code = failure.getErrorCode();
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR || code == SQLITE_TOOBIG;
+}
+
+PreferenceValue ValueOf(const SQLite::Column& column) {
+    if (column.isInteger()) {
+        return int64_t{column.getInt64()};
+    }
+    if (column.isFloat()) {
+        return column.getDouble();
+    }
+    return column.isText() ? PreferenceValue{column.getString()} : PreferenceValue{};
+}
+
+PreferenceValues ReadValues(const fs::path& file) {
+    // Writable, so that a save that was cut short is rolled back.
+    SQLite::Database database(file.string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MILLISECONDS);
+    if (const std::string verdict = database.execAndGet("PRAGMA integrity_check(1)").getString(); verdict != "ok") {
+        throw SQLite::Exception(verdict, SQLITE_CORRUPT);
+    }
+    PreferenceValues values;
+    for (SQLite::Statement rows(database, "SELECT key, value FROM preferences"); rows.executeStep();) {
+        values[rows.getColumn(0).getString()] = ValueOf(rows.getColumn(1));
+    }
+    return values;
+}
+
+void WriteValues(SQLite::Database& database, const PreferenceValues& values) {
+    SQLite::Transaction transaction(database);
+    database.exec("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value); DELETE FROM preferences");
+    SQLite::Statement insert(database, "INSERT INTO preferences VALUES (?, ?)");
+    for (const auto& [key, value] : values) {
+        insert.reset();
+        insert.bind(1, key);
+        std::visit(
+            [&insert]<typename T>(const T& held) {
+                if constexpr (std::is_same_v<T, std::monostate>) {
+                    insert.bind(2);
+                } else {
+                    insert.bind(2, held);
+                }
+            },
+            value);
+        insert.exec();
+    }
+    transaction.commit();
+}
+
+// A whole new store beside the file, ready to be renamed over it.
+fs::path WriteDraft(const fs::path& file, const PreferenceValues& values) {
+    fs::path draft = WithSuffix(file, ".new");
+    fs::remove(draft);
+    SQLite::Database database(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    database.exec("PRAGMA journal_mode = MEMORY");
+    WriteValues(database, values);
+    return draft;
+}
+
+void Install(const fs::path& draft, const fs::path& file) {
+    // A journal of the old file would be played back into the new one.
+    fs::remove(WithSuffix(file, JOURNAL_SUFFIX));
+    RenameDurably(draft, file);
+}
+
+fs::path KeepAside(const fs::path& file) {
+    fs::path aside;
+    int number = 0;
+    do {
+        aside = WithSuffix(file, fmt::format(".damaged-{}", ++number));
+    } while (fs::exists(aside));
+    // By a second name where possible: if the store were missing even briefly, a crash would look like a first start.
+    std::error_code cannotLink;
+    fs::create_hard_link(file, aside, cannotLink);
+    if (cannotLink) {
+        fs::rename(file, aside);
+    }
+    return aside;
+}
+
+}  // namespace
+
+SqliteStorage::SqliteStorage(fs::path file, const Log& log)
+    : file(std::move(file)), lastGoodCopy(WithSuffix(this->file, ".last-good")), log(log) {}
+
+PreferenceValues SqliteStorage::Load() {
+    if (!fs::exists(file)) {
+        return {};
+    }
+    try {
+        PreferenceValues values = ReadValues(file);
+        RefreshLastGoodCopy(values);
+        return values;
+    } catch (const SQLite::Exception& failure) {
+        if (!IsDamage(failure)) {
+            throw std::runtime_error(fmt::format("Cannot read the progress in {}: {}", file.string(), failure.what()));
+        }
+        return Recover(failure.what());
+    }
+}
+
+void SqliteStorage::Write(const PreferenceValues& values) {
+    try {
+        if (!fs::exists(file)) {
+            Install(WriteDraft(file, values), file);
+            return;
+        }
+        SQLite::Database database(file.string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MILLISECONDS);
+        database.exec("PRAGMA synchronous = EXTRA");
+        WriteValues(database, values);
+    } catch (const SQLite::Exception& failure) {
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), failure.what()));
+    }
+}
+
+void SqliteStorage::RefreshLastGoodCopy(const PreferenceValues& values) const {
+    try {
+        Install(WriteDraft(lastGoodCopy, values), lastGoodCopy);
+    } catch (const std::runtime_error& failure) {
+        log.Warning("Cannot refresh {}: {}", lastGoodCopy.string(), failure.what());
+    }
+}
+
+std::optional<PreferenceValues> SqliteStorage::ReadLastGoodCopy() const {
+    if (!fs::exists(lastGoodCopy)) {
+        return std::nullopt;
+    }
+    try {
+        return ReadValues(lastGoodCopy);
+    } catch (const SQLite::Exception& failure) {
+        if (!IsDamage(failure)) {
+            throw;
+        }
+        log.Error("{} is damaged too ({}) and is kept as {}", lastGoodCopy.string(), failure.what(),
+                  KeepAside(lastGoodCopy).filename().string());
+        return std::nullopt;
+    }
+}
+
+PreferenceValues SqliteStorage::Recover(const std::string& damage) {
+    try {
+        const std::optional<PreferenceValues> copy = ReadLastGoodCopy();
+        PreferenceValues values = copy.value_or(PreferenceValues{});
+        const fs::path draft = WriteDraft(file, values);
+        const fs::path aside = KeepAside(file);
+        Install(draft, file);
+        recovery = copy ? Recovery::FromLastGoodCopy : Recovery::FromDefaults;
+        log.Error("{} is damaged ({}). It was moved aside as {}, and the game starts from {}", file.string(), damage,
+                  aside.filename().string(), copy ? "the last good copy" : "the defaults");
+        return values;
+    } catch (const std::runtime_error& failure) {
+        throw std::runtime_error(
+            fmt::format("{} is damaged ({}) and cannot be replaced: {}", file.string(), damage, failure.what()));
+    }
+}
+
+}  // namespace clicker
