@@ -1,0 +1,75 @@
+// boss-clicker: opens the window and runs the game in real time.
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include "app/game.h"
+#include "app/program.h"
+#include "desktop/mixer_audio.h"
+#include "desktop/system_clock.h"
+#include "desktop/window.h"
+
+namespace clicker {
+namespace {
+
+constexpr std::chrono::microseconds FRAME_PERIOD{16'667};
+constexpr std::chrono::milliseconds MINIMISED_PERIOD{100};
+
+std::atomic<bool> isQuitSignalled = false;
+
+void QuitOnSignals() {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        std::signal(signal, [](int /*signal*/) { isQuitSignalled = true; });
+    }
+}
+
+void RunFrames(Game& game, Window& window) {
+    World& world = game.GetWorld();
+    auto nextFrame = std::chrono::steady_clock::now();
+    do {
+        std::this_thread::sleep_until(nextFrame);
+        const std::vector<InputEvent> input = window.PollInput();
+        // The first frame always runs, since it is what loads the player's progress.
+        world.SetPaused(window.IsMinimised() && world.time.Frame() > 0);
+        if (world.IsPaused()) {
+            game.Web().Advance();
+            nextFrame += MINIMISED_PERIOD;
+        } else {
+            world.RunFrame(input);
+            window.Show(DrawList::Of(world));
+            nextFrame += FRAME_PERIOD;
+        }
+        // A late frame is not made up for by quicker ones.
+        nextFrame = std::max(nextFrame, std::chrono::steady_clock::now());
+    } while (!window.IsCloseRequested() && !isQuitSignalled);
+}
+
+void Play(const Options& options) {
+    QuitOnSignals();
+    const Log log(options.logLevel);
+    const Assets assets = Assets::OfThisProgram();
+    SystemClock clock;
+    const std::unique_ptr<Audio> audio = OpenAudio(assets, log);
+    Game game(options, {assets, log, clock, *audio}, std::random_device()());
+    Window window(assets, {});
+    try {
+        RunFrames(game, window);
+    } catch (const AssetError&) {
+        game.GetWorld().Quit();
+        throw;
+    }
+    game.GetWorld().Quit();
+}
+
+}  // namespace
+}  // namespace clicker
+
+int main(int argc, char** argv) {
+    return clicker::RunProgram([&] {
+        CLI::App program("Pick a boss, tap for thirty seconds, grow stronger.", "boss-clicker");
+        if (const auto options = clicker::ParseOptions(program, argc, argv)) {
+            clicker::Play(*options);
+        }
+    });
+}
