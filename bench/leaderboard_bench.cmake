@@ -1,5 +1,0 @@
-add_executable(boss-clicker-leaderboard-bench leaderboard_bench.cpp)
-target_include_directories(boss-clicker-leaderboard-bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-target_link_libraries(boss-clicker-leaderboard-bench PRIVATE service sqlitecpp PkgConfig::httplib benchmark::benchmark)
-target_compile_definitions(boss-clicker-leaderboard-bench PRIVATE SERVICE_PROGRAM="$<TARGET_FILE:boss-clicker-service>")
-add_dependencies(boss-clicker-leaderboard-bench boss-clicker-service)
