@@ -28,14 +28,14 @@ public:
 
     template <typename T, typename Operation>
     void Remove(T& object, Operation operation) {
-        std::erase_if(listeners, [&](const auto& listener) {
-            const auto* attached = std::any_cast<Operation>(&listener->operation);
-            return listener->object.Get() == &object && attached != nullptr && *attached == operation;
+        DetachIf([&](const Listener& listener) {
+            const auto* attached = std::any_cast<Operation>(&listener.operation);
+            return listener.object.Get() == &object && attached != nullptr && *attached == operation;
         });
     }
 
     void RemoveAll() {
-        std::erase_if(listeners, [](const auto& listener) { return listener->operation.has_value(); });
+        DetachIf([](const Listener& listener) { return listener.operation.has_value(); });
     }
 
     // The arguments are copies, because a listener may replace the very thing that they were read from.
@@ -57,10 +57,20 @@ private:
 
     void Attach(Listener added) {
         std::erase_if(listeners, [](const auto& listener) { return !listener->object; });
-        listeners.push_back(std::make_shared<const Listener>(std::move(added)));
+        listeners.push_back(std::make_shared<Listener>(std::move(added)));
     }
 
-    std::vector<std::shared_ptr<const Listener>> listeners;
+    // Erasing would not be enough: a listener that is running further up the stack stays alive.
+    template <typename Predicate>
+    void DetachIf(Predicate isMeant) {
+        for (const auto& listener : listeners) {
+            if (isMeant(*listener)) {
+                listener->object = {};
+            }
+        }
+    }
+
+    std::vector<std::shared_ptr<Listener>> listeners;
 };
 
 }  // namespace clicker
