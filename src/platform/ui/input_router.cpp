@@ -65,6 +65,7 @@ void InputRouter::On(const PointerEvent& event) {
 
 void InputRouter::On(const WheelEvent& event) {
     if (ScrollView* view = ScrollViewAround(ControlAt(world, event.position))) {
+        CancelPressesIn(*view);
         view->OnWheel(event.notchesUp);
     }
 }
@@ -85,7 +86,8 @@ void InputRouter::BeginPress(const PointerEvent& event) {
     EndPress(event.pointer, nullptr);  // In case its last release never arrived.
     Control* control = ControlAt(world, event.position);
     // A finger that catches a moving list only stops it.
-    if (ScrollView* view = ScrollViewAround(control); view != nullptr && view->IsGliding()) {
+    if (ScrollView* view = ScrollViewAround(control); view != nullptr && (view == control || view->IsGliding())) {
+        CancelPressesIn(*view);
         control = view;
     }
     Focus(dynamic_cast<TextInput*>(control));
@@ -101,11 +103,20 @@ void InputRouter::Drag(Press& press, Vec2 position) {
     }
     ScrollView* view = ScrollViewAround(press.control.Get());
     if (view != nullptr && view != press.control.Get() && std::abs(position.y - press.origin.y) > SCROLL_THRESHOLD) {
-        press.control->OnRelease(false);
+        CancelPressesIn(*view);
         press.control = view;
         view->OnPress(press.origin);
     }
     press.control->OnDrag(position);
+}
+
+// A list follows one pointer at a time, and whatever was held down in it when it moved is no longer a click.
+void InputRouter::CancelPressesIn(const ScrollView& view) {
+    for (auto& [pointer, press] : presses) {
+        if (ScrollViewAround(press.control.Get()) == &view) {
+            std::exchange(press.control, {})->OnRelease(false);
+        }
+    }
 }
 
 void InputRouter::EndPress(int64_t pointer, const Control* endedOn) {

@@ -34,7 +34,8 @@ private:
     void On(EditKey key);
 
     void BeginPress(const PointerEvent& event);
-    static void Drag(Press& press, Vec2 position);
+    void Drag(Press& press, Vec2 position);
+    void CancelPressesIn(const ScrollView& view);
     void EndPress(int64_t pointer, const Control* endedOn);
     void Focus(TextInput* input);
 
