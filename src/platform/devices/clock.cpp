@@ -28,8 +28,9 @@ int64_t EncodeInstant(Instant instant) {
 }
 
 std::optional<Instant> DecodeInstant(int64_t encoded) {
-    const Instant instant = FIRST_INSTANT + Ticks{static_cast<uint64_t>(encoded) & TICK_BITS};
-    return instant < END_OF_CALENDAR ? std::optional(instant) : std::nullopt;
+    const auto bits = static_cast<uint64_t>(encoded);
+    const Instant instant = FIRST_INSTANT + Ticks{bits & TICK_BITS};
+    return (bits & ~TICK_BITS) == LOCAL_MARK && instant < END_OF_CALENDAR ? std::optional(instant) : std::nullopt;
 }
 
 }  // namespace clicker

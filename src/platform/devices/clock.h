@@ -46,7 +46,7 @@ private:
 
 // Bit 63 marks a local date and time; bits 61 to 0 count the ticks since 0001-01-01 00:00:00 UTC.
 int64_t EncodeInstant(Instant instant);
-// Yields nothing for a date past the year 9999.
+// Yields nothing for a number without that mark, or for a date past the year 9999.
 std::optional<Instant> DecodeInstant(int64_t encoded);
 
 }  // namespace clicker
