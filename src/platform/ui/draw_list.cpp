@@ -12,6 +12,11 @@ DrawList DrawList::Of(const World& world) {
     return list;
 }
 
+// Not inline: g++ 12 would then warn, wrongly, of uninitialised alternatives wherever a command is made.
+void DrawList::Add(DrawCommand command) {
+    commands.push_back(std::move(command));
+}
+
 void DrawList::AddSubtree(const SceneNode& node, const Placement& parent) {
     if (!node.IsActiveSelf()) {
         return;

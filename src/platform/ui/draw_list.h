@@ -78,7 +78,7 @@ public:
     bool operator==(const DrawList&) const = default;
     // Back to front.
     const std::vector<DrawCommand>& Commands() const { return commands; }
-    void Add(DrawCommand command) { commands.push_back(std::move(command)); }
+    void Add(DrawCommand command);
 
 private:
     void AddSubtree(const SceneNode& node, const Placement& parent);
