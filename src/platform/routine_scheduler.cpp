@@ -18,7 +18,7 @@ void RoutineScheduler::StopAllOf(const SceneNode& owner) {
 
 void RoutineScheduler::ResumeDue() {
     // By index: a step may start further routines, and those have had their step for this frame.
-    for (size_t i = 0, count = routines.size(); i < count; ++i) {
+    for (size_t i = 0, count = routines.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         if (IsDue(*routines[i])) {
             Step(*routines[i]);
         }

@@ -50,7 +50,7 @@ void SceneNode::SetActive(bool active) {
             world.routines.StopAllOf(*node);
         }
         // By index: a hook may add components, which the next frame wakes.
-        for (size_t i = 0, count = node->components.size(); i < count; ++i) {
+        for (size_t i = 0, count = node->components.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
             node->components[i]->CatchUp();
         }
     }

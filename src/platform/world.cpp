@@ -61,7 +61,7 @@ void World::SetPaused(bool paused) {
     }
     input.CancelPresses();
     devices.audio.SetPaused(paused);
-    for (size_t i = 0, count = components.size(); i < count; ++i) {
+    for (size_t i = 0, count = components.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         if (components[i]->isRunning) {
             components[i]->OnPaused(paused);
         }
@@ -118,7 +118,7 @@ void World::WakeComponents() {
 void World::StartComponents() {
     // A Start may activate objects that this pass has already left behind.
     for (bool anyStarted = true; std::exchange(anyStarted, false);) {
-        for (size_t i = 0, count = components.size(); i < count; ++i) {
+        for (size_t i = 0, count = components.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
             Component& component = *components[i];
             if (component.stage == Component::Stage::Created && component.isRunning && !component.Node().IsDoomed()) {
                 component.stage = Component::Stage::Started;
@@ -130,7 +130,7 @@ void World::StartComponents() {
 }
 
 void World::RunHook(void (Component::*hook)()) {
-    for (size_t i = 0, count = components.size(); i < count; ++i) {
+    for (size_t i = 0, count = components.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         if (components[i]->isRunning && components[i]->stage == Component::Stage::Started) {
             (components[i]->*hook)();
         }

@@ -9,8 +9,8 @@ namespace {
 constexpr float SCROLL_THRESHOLD = 24;
 
 Control* ControlAmong(const std::vector<std::unique_ptr<SceneNode>>& nodes, const Placement& parent, Vec2 point) {
-    for (auto entry = nodes.rbegin(); entry != nodes.rend(); ++entry) {
-        const SceneNode& node = **entry;
+    for (size_t i = nodes.size(); i > 0; --i) {
+        const SceneNode& node = *nodes[i - 1];
         if (!node.IsActiveSelf()) {
             continue;
         }
