@@ -4,6 +4,7 @@
 
 #include <array>
 #include <future>
+#include <map>
 #include <utility>
 
 #include "desktop/svg_picture.h"
@@ -11,8 +12,8 @@
 namespace clicker {
 namespace {
 
-// The cache may hold this many windows' worth of pixels: enough to go from a battle to the list and back.
-constexpr size_t CACHED_WINDOWS = 5;
+// The cache may hold this many windows' worth of pixels: a whole screen, and a dialog or two to go over it.
+constexpr size_t CACHED_WINDOWS = 3;
 
 SDL_Color ToSdl(Color color) {
     const auto byte = [](float channel) { return static_cast<Uint8>(std::clamp(channel, 0.0F, 1.0F) * 255 + 0.5F); };
@@ -23,6 +24,11 @@ void Tint(const Raster& raster, Color color) {
     const SDL_Color tint = ToSdl(color);
     SDL_SetTextureColorMod(raster.texture.get(), tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(raster.texture.get(), tint.a);
+}
+
+bool BeginsWithBackdrop(const DrawList& list) {
+    const auto* first = list.Commands().empty() ? nullptr : std::get_if<PictureDraw>(&list.Commands().front().content);
+    return first != nullptr && first->fit == PictureFit::CoverWindow;
 }
 
 // The four lines that cut a length into a start, a middle and an end.
@@ -40,13 +46,13 @@ Painter::Painter(SDL_Renderer* renderer, const Assets& assets)
 void Painter::Paint(const DrawList& list, PixelSize windowSize) {
     if (std::exchange(viewport.size, windowSize) != windowSize) {
         ForgetTextures();
-        typesetter.ForgetSizes();
     }
     PreparePictures(list);
 
-    Clip(std::nullopt);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    if (!BeginsWithBackdrop(list)) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
     for (const DrawCommand& command : list.Commands()) {
         Clip(command.placement.clip);
         std::visit([&](const auto& content) { Draw(content, command); }, command.content);

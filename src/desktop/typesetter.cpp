@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 #include "desktop/assets.h"
 #include "desktop/files.h"
@@ -42,7 +43,7 @@ std::u32string Showable(const std::string& text) {
 
 // Transparent in the given colour, so that soft edges blend towards that colour and not towards black.
 Surface BlankSurface(int width, int height, SDL_Color edge) {
-    Surface surface(Required(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
+    Surface surface(Required(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
                              "Cannot make a label's surface"));
     SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, edge.r, edge.g, edge.b, 0));
     return surface;
@@ -58,7 +59,8 @@ void Stamp(const Surface& line, const Surface& onto, int x, int y) {
 
 }  // namespace
 
-Typesetter::Typesetter(const std::string& fontFile) : fontFile(fontFile), fontBytes(ReadFile(fontFile).value_or("")) {}
+Typesetter::Typesetter(const std::string& fontFile)
+    : fontFile(fontFile), fontBytes(ReadFile(fontFile).value_or("")), measuringFont(OpenFont()) {}
 
 Surface Typesetter::Rasterise(const TextDraw& draw, Vec2 box, float pixelsPerUnit) {
     const std::u32string characters = Showable(draw.text);
@@ -68,7 +70,8 @@ Surface Typesetter::Rasterise(const TextDraw& draw, Vec2 box, float pixelsPerUni
     const int drop = draw.style.outlined ? Pixels(size * SHADOW_DROP) : 0;
     const int caretWidth = draw.caret ? Pixels(size * CARET_WIDTH) : 0;
     const int lineHeight = Pixels(size * LINE_HEIGHT);
-    TTF_Font* font = Font(Pixels(size), 0);
+    const Pen& pen = PenOfSize(Pixels(size));
+    TTF_Font* font = pen.letters.get();
 
     int width = 1;
     for (const std::string& line : layout.lines) {
@@ -83,7 +86,7 @@ Surface Typesetter::Rasterise(const TextDraw& draw, Vec2 box, float pixelsPerUni
         const int x =
             static_cast<int>(static_cast<float>(width - WidthOf(font, line)) * AlignedShare(draw.style.align));
         if (outline > 0) {
-            const Surface edge(TTF_RenderUTF8_Blended(Font(Pixels(size), outline), line.c_str(), INK));
+            const Surface edge(TTF_RenderUTF8_Blended(pen.outline.get(), line.c_str(), INK));
             Stamp(edge, surface, x, y + drop);
             Stamp(edge, surface, x, y);
         }
@@ -130,22 +133,34 @@ std::vector<std::string> Typesetter::Wrap(const std::string& text, float widthIn
 }
 
 float Typesetter::WidthInEms(const std::string& line) {
-    return static_cast<float>(std::max(1, WidthOf(Font(MEASURING_PIXELS, 0), line))) / MEASURING_PIXELS;
+    return static_cast<float>(std::max(1, WidthOf(measuringFont.get(), line))) / MEASURING_PIXELS;
 }
 
-TTF_Font* Typesetter::Font(int pixelSize, int outline) {
-    auto& font = fonts[{pixelSize, outline}];
+Typesetter::Font Typesetter::OpenFont() const {
+    SDL_RWops* source = SDL_RWFromConstMem(fontBytes.data(), static_cast<int>(fontBytes.size()));
+    Font font(TTF_OpenFontRW(source, /*freesrc=*/1, MEASURING_PIXELS));
     if (!font) {
-        SDL_RWops* source = SDL_RWFromConstMem(fontBytes.data(), static_cast<int>(fontBytes.size()));
-        font.reset(TTF_OpenFontRW(source, /*freesrc=*/1, pixelSize));
-        if (!font) {
-            throw AssetError(fontFile, "it is missing, or is not a font");
-        }
-        // Full hinting would change the letters' widths, and a text is fitted by measuring it at one size only.
-        TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
-        TTF_SetFontOutline(font.get(), outline);
+        throw AssetError(fontFile, "it is missing, or is not a font");
     }
-    return font.get();
+    // Hinting would change the letters' widths, and a text is fitted by measuring it at one size only.
+    TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+    return font;
+}
+
+const Typesetter::Pen& Typesetter::PenOfSize(int size) {
+    // Without a match, the pen that has lain unused the longest is given the new size.
+    auto* const chosen = std::ranges::find(pens.begin(), pens.end() - 1, size, &Pen::size);
+    std::rotate(pens.begin(), chosen, chosen + 1);
+    Pen& pen = pens.front();
+    if (!pen.letters) {
+        pen = {.letters = OpenFont(), .outline = OpenFont()};
+    }
+    if (std::exchange(pen.size, size) != size) {
+        TTF_SetFontSize(pen.letters.get(), size);
+        TTF_SetFontSize(pen.outline.get(), size);
+        TTF_SetFontOutline(pen.outline.get(), Pixels(static_cast<float>(size) * OUTLINE_WIDTH));
+    }
+    return pen;
 }
 
 }  // namespace clicker

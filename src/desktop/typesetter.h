@@ -3,7 +3,7 @@
 
 #include <SDL_ttf.h>
 
-#include <map>
+#include <array>
 #include <vector>
 
 #include "desktop/sdl.h"
@@ -17,13 +17,20 @@ public:
 
     // White letters, in a dark outline if the style has one, to be tinted as they are drawn. The box is in units.
     Surface Rasterise(const TextDraw& draw, Vec2 box, float pixelsPerUnit);
-    // Frees the fonts of the sizes used so far.
-    void ForgetSizes() { fonts.clear(); }
 
 private:
     struct Library {
         Library() { TTF_Init(); }
         ~Library() { TTF_Quit(); }
+    };
+
+    using Font = Owned<TTF_Font, TTF_CloseFont>;
+
+    // The fonts for the letters and for their outline at one size, each with the glyphs that it has drawn so far.
+    struct Pen {
+        int size = 0;
+        Font letters;
+        Font outline;
     };
 
     struct Layout {
@@ -34,12 +41,15 @@ private:
     Layout Fit(const std::string& text, const TextStyle& style, Vec2 box);
     std::vector<std::string> Wrap(const std::string& text, float widthInEms);
     float WidthInEms(const std::string& line);
-    TTF_Font* Font(int pixelSize, int outline);
+    Font OpenFont() const;
+    const Pen& PenOfSize(int size);
 
     Library library;
     std::string fontFile;
-    std::string fontBytes;  // Shared by the fonts of all sizes.
-    std::map<std::pair<int, int>, Owned<TTF_Font, TTF_CloseFont>> fonts;
+    std::string fontBytes;  // Shared by all the fonts.
+    Font measuringFont;
+    // Latest first. An open font is costly to keep, and only a battle's countdown and health change often.
+    std::array<Pen, 3> pens;
 };
 
 }  // namespace clicker
