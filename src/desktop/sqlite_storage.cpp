@@ -12,6 +12,7 @@ namespace fs = std::filesystem;
 
 constexpr int BUSY_TIMEOUT_MILLISECONDS = 250;
 constexpr auto JOURNAL_SUFFIX = "-journal";
+const std::string TABLE = "preferences(key TEXT PRIMARY KEY, value)";
 
 // Damage lies in the file's content. Anything else, such as a lock or a failed read, may be gone at the next try.
 bool IsDamage(const SQLite::Exception& failure) {
@@ -29,12 +30,21 @@ PreferenceValue ValueOf(const SQLite::Column& column) {
     return column.isText() ? PreferenceValue{column.getString()} : PreferenceValue{};
 }
 
-PreferenceValues ReadValues(const fs::path& file) {
-    // Writable, so that a save that was cut short is rolled back.
-    SQLite::Database database(file.string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MILLISECONDS);
+void CheckSound(SQLite::Database& database) {
     if (const std::string verdict = database.execAndGet("PRAGMA integrity_check(1)").getString(); verdict != "ok") {
         throw SQLite::Exception(verdict, SQLITE_CORRUPT);
     }
+    // Another table of this name may read well enough, and then refuse or alter what is saved.
+    constexpr auto DEFINITION = "SELECT group_concat(sql) FROM sqlite_schema WHERE tbl_name = 'preferences'";
+    if (database.execAndGet(DEFINITION).getString() != "CREATE TABLE " + TABLE) {
+        throw SQLite::Exception("it does not hold this game's table", SQLITE_CORRUPT);
+    }
+}
+
+PreferenceValues ReadValues(const fs::path& file) {
+    // Writable, so that a save that was cut short is rolled back.
+    SQLite::Database database(file.string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MILLISECONDS);
+    CheckSound(database);
     PreferenceValues values;
     for (SQLite::Statement rows(database, "SELECT key, value FROM preferences"); rows.executeStep();) {
         values[rows.getColumn(0).getString()] = ValueOf(rows.getColumn(1));
@@ -44,7 +54,7 @@ PreferenceValues ReadValues(const fs::path& file) {
 
 void WriteValues(SQLite::Database& database, const PreferenceValues& values) {
     SQLite::Transaction transaction(database);
-    database.exec("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value); DELETE FROM preferences");
+    database.exec("CREATE TABLE IF NOT EXISTS " + TABLE + "; DELETE FROM preferences");
     SQLite::Statement insert(database, "INSERT INTO preferences VALUES (?, ?)");
     for (const auto& [key, value] : values) {
         insert.reset();

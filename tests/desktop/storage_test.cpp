@@ -171,6 +171,16 @@ TEST_F(UsedStorage, AForeignFileIsKeptAndTheLastGoodCopyTakesOver) {
     }
 }
 
+TEST_F(UsedStorage, AnotherProgramsTableOfTheSameNameIsNotTakenForProgress) {
+    for (const char* sql : {
+             "CREATE TABLE preferences(key, value, user); INSERT INTO preferences VALUES ('theme', 'dark', 'Ann')",
+             "CREATE TABLE preferences(key TEXT PRIMARY KEY, value TEXT); INSERT INTO preferences VALUES ('a', 'b')",
+         }) {
+        SCOPED_TRACE(sql);
+        EXPECT_EQ(StartOn(DatabaseMadeBy(sql)), Recovery::FromLastGoodCopy);
+    }
+}
+
 TEST_F(UsedStorage, WithoutAGoodCopyTheDefaultsTakeOverAndBothFilesAreKept) {
     WriteFile(file, "damaged store");
     WriteFile(lastGood, "damaged copy");
