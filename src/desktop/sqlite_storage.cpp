@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "desktop/files.h"
 
@@ -38,6 +39,9 @@ void CheckSound(SQLite::Database& database) {
     constexpr auto DEFINITION = "SELECT group_concat(sql) FROM sqlite_schema WHERE tbl_name = 'preferences'";
     if (database.execAndGet(DEFINITION).getString() != "CREATE TABLE " + TABLE) {
         throw SQLite::Exception("it does not hold this game's table", SQLITE_CORRUPT);
+    }
+    if (sqlite3_db_readonly(database.getHandle(), "main") == 1 && access(database.getFilename().c_str(), W_OK) == 0) {
+        throw SQLite::Exception("its header forbids writing", SQLITE_CORRUPT);
     }
 }
 

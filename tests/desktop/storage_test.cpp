@@ -181,6 +181,12 @@ TEST_F(UsedStorage, AnotherProgramsTableOfTheSameNameIsNotTakenForProgress) {
     }
 }
 
+TEST_F(UsedStorage, AHeaderThatForbidsWritingIsDamage) {
+    constexpr size_t WRITE_VERSION_OFFSET = 18;
+    sound[WRITE_VERSION_OFFSET] ^= 4;
+    EXPECT_EQ(StartOn(sound), Recovery::FromLastGoodCopy);
+}
+
 TEST_F(UsedStorage, WithoutAGoodCopyTheDefaultsTakeOverAndBothFilesAreKept) {
     WriteFile(file, "damaged store");
     WriteFile(lastGood, "damaged copy");
