@@ -45,6 +45,10 @@ std::string LoadWord(const std::filesystem::path& path) {
 
 void SaveWord(const std::filesystem::path& path, const std::string& word, const Log& log) {
     try {
+        // It may be readable again at the next start, and what it holds cannot be made anew.
+        if (exists(path) && !ReadFile(path)) {
+            throw std::runtime_error(path.string() + " is there but cannot be read");
+        }
         WritePrivateFile(path, word + "\n");
     } catch (const std::runtime_error& failure) {
         log.Error("{} could not be saved, and holds for this run only: {}", path.filename().string(), failure.what());

@@ -62,6 +62,16 @@ TEST_F(PlayerFiles, AGarbledDeviceIdIsReplacedOnce) {
     }
 }
 
+TEST_F(PlayerFiles, ADeviceIdThatCannotBeReadIsNotReplaced) {
+    const DataDirectory data(directory.Path());
+    // Not even root can open a socket as a file.
+    ASSERT_EQ(mknod((data / "device-id").c_str(), S_IFSOCK | S_IRUSR, 0), 0);
+
+    EXPECT_NE(LoadOrMakeDeviceId(data, log), "");
+    EXPECT_TRUE(fs::is_socket(data / "device-id"));
+    EXPECT_THAT(TakeLog(), HasSubstr("[error] device-id"));
+}
+
 TEST_F(PlayerFiles, ATokenThatCannotBeSavedLeavesTheOldOneAndStaysOutOfTheLog) {
     const TokenFile file(DataDirectory(directory.Path()), "https://example.org", log);
     file.Save("old-secret");
