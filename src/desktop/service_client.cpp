@@ -1,5 +1,6 @@
 #include "desktop/service_client.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/json_record.h"
@@ -20,6 +21,11 @@ std::string TextMember(const WebReply& reply, const std::string& name) {
     return text;
 }
 
+// A number too large for 64 signed bits arrives here as a negative one.
+bool IsPlausible(const ScoreRow& row) {
+    return row.rank >= 1 && row.value >= 0 && IsPlainWord(row.userId);
+}
+
 ScorePage PageOf(const WebReply& reply) {
     if (!reply.Succeeded()) {
         return {};
@@ -34,7 +40,7 @@ ScorePage PageOf(const WebReply& reply) {
             page.rows.push_back({Saturate(row.at("rank").get<int64_t>()), row.at("userId").get<std::string>(),
                                  row.at("value").get<int64_t>()});
         }
-        return page;
+        return std::ranges::all_of(page.rows, IsPlausible) ? page : ScorePage{};
     } catch (const nlohmann::json::exception&) {
         return {};
     }

@@ -184,5 +184,17 @@ TEST_F(GamesClient, AMalformedPageIsInvalid) {
     }
 }
 
+TEST_F(GamesClient, ARowThatNoLeaderboardCouldHoldMakesThePageInvalid) {
+    for (const std::string& row : std::vector<std::string>{
+             R"({"rank":0,"userId":"Bean","value":5})",
+             R"({"rank":18446744073709551615,"userId":"Bean","value":5})",
+             R"({"rank":1,"userId":"Bean","value":9223372036854775808})",
+             R"({"rank":1,"userId":"Bean\n2. Forged","value":5})",
+             R"({"rank":1,"userId":")" + std::string(60'000, 'W') + R"(","value":5})",
+         }) {
+        EXPECT_FALSE(PageFrom(Http(200, R"({"rows":[)" + row + "]}")).isValid) << row.substr(0, 100);
+    }
+}
+
 }  // namespace
 }  // namespace clicker
