@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <atomic>
 #include <csignal>
+#include <future>
 #include <thread>
 
 #include "app/game.h"
@@ -30,8 +31,7 @@ void RunFrames(Game& game, Window& window) {
     do {
         std::this_thread::sleep_until(nextFrame);
         const std::vector<InputEvent> input = window.PollInput();
-        // The first frame always runs, since it is what loads the player's progress.
-        world.SetPaused(window.IsMinimised() && world.time.Frame() > 0);
+        world.SetPaused(window.IsMinimised());
         if (world.IsPaused()) {
             game.Web().Advance();
             nextFrame += MINIMISED_PERIOD;
@@ -51,15 +51,19 @@ void Play(const Options& options) {
     const Assets assets = Assets::OfThisProgram();
     SystemClock clock;
     const std::unique_ptr<Audio> audio = OpenAudio(assets, log);
-    Game game(options, {assets, log, clock, *audio}, std::random_device()());
+    // Opening the files and opening the window each take a while, and neither needs the other.
+    auto starting = std::async(std::launch::async, [&] {
+        return std::make_unique<Game>(options, Game::Surroundings{assets, log, clock, *audio}, std::random_device()());
+    });
     Window window(assets, {});
+    const std::unique_ptr<Game> game = starting.get();
     try {
-        RunFrames(game, window);
+        RunFrames(*game, window);
     } catch (const AssetError&) {
-        game.GetWorld().Quit();
+        game->GetWorld().Quit();
         throw;
     }
-    game.GetWorld().Quit();
+    game->GetWorld().Quit();
 }
 
 }  // namespace

@@ -14,6 +14,12 @@ namespace {
 
 // The cache may hold this many windows' worth of pixels: a whole screen, and a dialog or two to go over it.
 constexpr size_t CACHED_WINDOWS = 3;
+// A backdrop takes longer to rasterise than all the rest of a scene, so it is cut up for several threads.
+constexpr int BACKDROP_BANDS = 4;
+
+int BandsOf(const PictureDraw& draw) {
+    return draw.fit == PictureFit::CoverWindow ? BACKDROP_BANDS : 1;
+}
 
 SDL_Color ToSdl(Color color) {
     const auto byte = [](float channel) { return static_cast<Uint8>(std::clamp(channel, 0.0F, 1.0F) * 255 + 0.5F); };
@@ -24,6 +30,10 @@ void Tint(const Raster& raster, Color color) {
     const SDL_Color tint = ToSdl(color);
     SDL_SetTextureColorMod(raster.texture.get(), tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(raster.texture.get(), tint.a);
+}
+
+bool IsVideo(const DrawCommand& command) {
+    return std::holds_alternative<TextureDraw>(command.content);
 }
 
 bool BeginsWithBackdrop(const DrawList& list) {
@@ -47,6 +57,10 @@ void Painter::Paint(const DrawList& list, PixelSize windowSize) {
     if (std::exchange(viewport.size, windowSize) != windowSize) {
         ForgetTextures();
     }
+    if (std::ranges::none_of(list.Commands(), IsVideo)) {
+        video = {};
+    }
+    cache.BeginFrame();
     PreparePictures(list);
 
     if (!BeginsWithBackdrop(list)) {
@@ -57,22 +71,21 @@ void Painter::Paint(const DrawList& list, PixelSize windowSize) {
         Clip(command.placement.clip);
         std::visit([&](const auto& content) { Draw(content, command); }, command.content);
     }
-    cache.EndFrame(CACHED_WINDOWS * windowSize.width * windowSize.height);
 }
 
 void Painter::ForgetTextures() {
-    cache.Clear();
+    cache.Reset(CACHED_WINDOWS * viewport.size.width * viewport.size.height);
     video = {};
-    videoContent = {};
 }
 
 void Painter::PreparePictures(const DrawList& list) {
     std::map<std::string, std::future<Surface>> jobs;
     for (const DrawCommand& command : list.Commands()) {
-        if (const auto* draw = std::get_if<PictureDraw>(&command.content)) {
-            const std::string key = KeyOf(*draw, command.placement);
+        const auto* draw = std::get_if<PictureDraw>(&command.content);
+        for (int band = 0; draw != nullptr && band < BandsOf(*draw); ++band) {
+            const std::string key = KeyOf(*draw, command.placement, band);
             if (cache.Find(key) == nullptr && !jobs.contains(key)) {
-                jobs[key] = std::async(std::launch::async, &Painter::Rasterise, this, *draw, command.placement);
+                jobs[key] = std::async(std::launch::async, &Painter::Rasterise, this, *draw, command.placement, band);
             }
         }
     }
@@ -82,38 +95,54 @@ void Painter::PreparePictures(const DrawList& list) {
 }
 
 // The window's size is no part of a key, because a change of it empties the cache.
-std::string Painter::KeyOf(const PictureDraw& draw, const Placement& placement) const {
+std::string Painter::KeyOf(const PictureDraw& draw, const Placement& placement, int band) const {
     const PixelSize size = PixelSize::Rounded(placement.size * viewport.PixelsPerUnit());
     return draw.fit == PictureFit::Stretch ? fmt::format("{} {}x{}", draw.picture, size.width, size.height)
-                                           : draw.picture;
+                                           : fmt::format("{} {}", draw.picture, band);
 }
 
-Surface Painter::Rasterise(const PictureDraw& draw, const Placement& placement) const {
+Surface Painter::Rasterise(const PictureDraw& draw, const Placement& placement, int band) const {
     const SvgPicture picture(assets, draw.picture);
-    const float pixelsPerUnit = viewport.PixelsPerUnit();
-    if (draw.fit == PictureFit::CoverWindow) {
-        const Vec2 visible = viewport.size.AsVec2() * (1 / pixelsPerUnit);
-        const float share = std::min({1.0F, picture.Size().x / visible.x, picture.Size().y / visible.y});
-        return picture.Rasterise(visible * share, viewport.size);
+    if (draw.fit != PictureFit::CoverWindow) {
+        const Vec2 units = draw.fit == PictureFit::NineSlice ? picture.Size() : placement.size;
+        return picture.Rasterise(PixelSize::Rounded(units * viewport.PixelsPerUnit()));
     }
-    const Vec2 units = draw.fit == PictureFit::NineSlice ? picture.Size() : placement.size;
-    return picture.Rasterise(picture.Size(), PixelSize::Rounded(units * pixelsPerUnit));
+    const Vec2 window = viewport.size.AsVec2();
+    const float unitsPerPixel =
+        std::min({1 / viewport.PixelsPerUnit(), picture.Size().x / window.x, picture.Size().y / window.y});
+    const SDL_Rect strip = BandOfWindow(band);
+    const PixelSize pixels{strip.w, strip.h};
+    const Vec2 offCenter{0, static_cast<float>(2 * strip.y + strip.h - viewport.size.height) / 2};
+    return picture.Rasterise({picture.Size() * 0.5F + offCenter * unitsPerPixel, pixels.AsVec2() * unitsPerPixel},
+                             pixels);
+}
+
+SDL_Rect Painter::BandOfWindow(int band) const {
+    const int top = viewport.size.height * band / BACKDROP_BANDS;
+    const int bottom = viewport.size.height * (band + 1) / BACKDROP_BANDS;
+    return {0, top, viewport.size.width, std::max(1, bottom - top)};
 }
 
 void Painter::Draw(const PictureDraw& draw, const DrawCommand& command) {
+    if (draw.fit == PictureFit::CoverWindow) {
+        DrawBackdrop(draw, command);
+        return;
+    }
     const Raster& raster = *cache.Find(KeyOf(draw, command.placement));
     Tint(raster, command.color);
-    switch (draw.fit) {
-        case PictureFit::Stretch:
-            DrawCentered(raster, viewport.ToWindow(command.placement.center), command.placement.scale);
-            break;
-        case PictureFit::NineSlice:
-            DrawNineSlice(raster, command.placement);
-            break;
-        case PictureFit::CoverWindow:
-            SDL_SetTextureBlendMode(raster.texture.get(), SDL_BLENDMODE_NONE);
-            SDL_RenderCopy(renderer, raster.texture.get(), nullptr, nullptr);
-            break;
+    if (draw.fit == PictureFit::NineSlice) {
+        DrawNineSlice(raster, command.placement);
+    } else {
+        DrawCentered(raster, viewport.ToWindow(command.placement.center), command.placement.scale);
+    }
+}
+
+void Painter::DrawBackdrop(const PictureDraw& draw, const DrawCommand& command) {
+    for (int band = 0; band < BACKDROP_BANDS; ++band) {
+        SDL_Texture* texture = cache.Find(KeyOf(draw, command.placement, band))->texture.get();
+        const SDL_Rect strip = BandOfWindow(band);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, texture, nullptr, &strip);
     }
 }
 
@@ -135,13 +164,13 @@ void Painter::Draw(const TextDraw& draw, const DrawCommand& command) {
 
 void Painter::Draw(const TextureDraw& draw, const DrawCommand& command) {
     const RenderTexture& source = *draw.texture;
-    if (const PixelSize size{source.Width(), source.Height()}; video.size != size) {
-        SDL_Texture* texture =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.width, size.height);
-        video = {Texture(Required(texture, "Cannot make the video's texture")), size};
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (video.content.texture != draw.texture) {
+        video.texture.reset(Required(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                       source.Width(), source.Height()),
+                                     "Cannot make the video's texture"));
+        SDL_SetTextureBlendMode(video.texture.get(), SDL_BLENDMODE_BLEND);
     }
-    if (std::exchange(videoContent, draw) != draw) {
+    if (std::exchange(video.content, draw) != draw) {
         SDL_UpdateTexture(video.texture.get(), nullptr, source.Pixels().data(), 4 * source.Width());
     }
     const SDL_Rect target = PixelsOf(command.placement.Bounds());

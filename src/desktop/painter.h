@@ -16,15 +16,22 @@ public:
     void ForgetTextures();
 
 private:
+    struct Video {
+        Texture texture;
+        TextureDraw content;  // What the texture was last filled with.
+    };
+
     // Rasterises side by side all the pictures that the list shows for the first time.
     void PreparePictures(const DrawList& list);
-    std::string KeyOf(const PictureDraw& draw, const Placement& placement) const;
-    Surface Rasterise(const PictureDraw& draw, const Placement& placement) const;
+    std::string KeyOf(const PictureDraw& draw, const Placement& placement, int band = 0) const;
+    Surface Rasterise(const PictureDraw& draw, const Placement& placement, int band) const;
+    SDL_Rect BandOfWindow(int band) const;
 
     void Draw(const PictureDraw& draw, const DrawCommand& command);
     void Draw(const TextDraw& draw, const DrawCommand& command);
     void Draw(const TextureDraw& draw, const DrawCommand& command);
     void Draw(const VeilDraw& draw, const DrawCommand& command);
+    void DrawBackdrop(const PictureDraw& draw, const DrawCommand& command);
     void DrawNineSlice(const Raster& raster, const Placement& placement);
     void DrawCentered(const Raster& raster, Vec2 center, Vec2 scale);
 
@@ -36,9 +43,7 @@ private:
     Typesetter typesetter;
     TextureCache cache;
     Viewport viewport;
-
-    Raster video;
-    TextureDraw videoContent;  // What that raster was last filled with.
+    Video video;  // Kept only while it is on screen.
 };
 
 }  // namespace clicker

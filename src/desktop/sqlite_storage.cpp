@@ -13,7 +13,6 @@ namespace fs = std::filesystem;
 
 constexpr int BUSY_TIMEOUT_MILLISECONDS = 250;
 constexpr auto JOURNAL_SUFFIX = "-journal";
-const std::string TABLE = "preferences(key TEXT PRIMARY KEY, value)";
 
 // Damage lies in the file's content. Anything else, such as a lock or a failed read, may be gone at the next try.
 bool IsDamage(const SQLite::Exception& failure) {
@@ -36,8 +35,9 @@ void CheckSound(SQLite::Database& database) {
         throw SQLite::Exception(verdict, SQLITE_CORRUPT);
     }
     // Another table of this name may read well enough, and then refuse or alter what is saved.
-    constexpr auto DEFINITION = "SELECT group_concat(sql) FROM sqlite_schema WHERE tbl_name = 'preferences'";
-    if (database.execAndGet(DEFINITION).getString() != "CREATE TABLE " + TABLE) {
+    constexpr auto COLUMNS =
+        "SELECT lower(group_concat(name || ':' || type || ':' || pk)) FROM pragma_table_info('preferences')";
+    if (database.execAndGet(COLUMNS).getString() != "key:text:1,value::0") {
         throw SQLite::Exception("it does not hold this game's table", SQLITE_CORRUPT);
     }
     if (sqlite3_db_readonly(database.getHandle(), "main") == 1 && access(database.getFilename().c_str(), W_OK) == 0) {
@@ -58,7 +58,7 @@ PreferenceValues ReadValues(const fs::path& file) {
 
 void WriteValues(SQLite::Database& database, const PreferenceValues& values) {
     SQLite::Transaction transaction(database);
-    database.exec("CREATE TABLE IF NOT EXISTS " + TABLE + "; DELETE FROM preferences");
+    database.exec("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value); DELETE FROM preferences");
     SQLite::Statement insert(database, "INSERT INTO preferences VALUES (?, ?)");
     for (const auto& [key, value] : values) {
         insert.reset();

@@ -25,11 +25,10 @@ SvgPicture::SvgPicture(const Assets& assets, const std::string& name) {
     }
 }
 
-Surface SvgPicture::Rasterise(Vec2 extent, PixelSize pixels) const {
-    const Vec2 corner = (size - extent) * 0.5F;
+Surface SvgPicture::Rasterise(const Rect& part, PixelSize pixels) const {
     const std::string text =
         fmt::format(R"(<svg width="{}" height="{}" viewBox="{:f} {:f} {:f} {:f}" preserveAspectRatio="none">{})",
-                    pixels.width, pixels.height, corner.x, corner.y, extent.x, extent.y, content);
+                    pixels.width, pixels.height, part.Min().x, part.Min().y, part.size.x, part.size.y, content);
     const Owned<SDL_RWops, SDL_RWclose> source(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())));
     Surface surface(IMG_LoadSVG_RW(source.get()));
     if (!surface) {

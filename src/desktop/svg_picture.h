@@ -14,8 +14,9 @@ public:
     SvgPicture(const Assets& assets, const std::string& name);
 
     Vec2 Size() const { return size; }
-    // Stretches the middle `extent` of the picture over the pixels.
-    Surface Rasterise(Vec2 extent, PixelSize pixels) const;
+    Surface Rasterise(PixelSize pixels) const { return Rasterise({size * 0.5F, size}, pixels); }
+    // Stretches a part of the picture, in its own coordinates, over the pixels.
+    Surface Rasterise(const Rect& part, PixelSize pixels) const;
 
 private:
     std::filesystem::path file;

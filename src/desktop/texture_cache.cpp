@@ -8,8 +8,8 @@ namespace {
 // However small a texture is, the driver spends about this much on keeping it.
 constexpr size_t OVERHEAD_PIXELS = 4096;
 
-size_t CostOf(const Raster& raster) {
-    return static_cast<size_t>(raster.size.width) * raster.size.height + OVERHEAD_PIXELS;
+size_t CostOf(PixelSize size) {
+    return static_cast<size_t>(size.width) * size.height + OVERHEAD_PIXELS;
 }
 
 }  // namespace
@@ -24,28 +24,29 @@ const Raster* TextureCache::Find(const std::string& key) {
 }
 
 const Raster& TextureCache::Add(const std::string& key, const Surface& surface) {
-    Raster raster{Texture(Required(SDL_CreateTextureFromSurface(renderer, surface.get()), "Cannot make a texture")),
-                  {surface->w, surface->h}};
-    totalPixels += CostOf(raster);
-    return (entries[key] = {std::move(raster), frame}).raster;
+    const PixelSize size{surface->w, surface->h};
+    totalPixels += CostOf(size);
+    Trim();
+    Texture texture(Required(SDL_CreateTextureFromSurface(renderer, surface.get()), "Cannot make a texture"));
+    return (entries[key] = {{std::move(texture), size}, frame}).raster;
 }
 
-void TextureCache::EndFrame(size_t budgetPixels) {
-    while (totalPixels > budgetPixels) {
+void TextureCache::Trim() {
+    while (totalPixels > budgetPixels && !entries.empty()) {
         const auto oldest =
             std::ranges::min_element(entries, {}, [](const auto& entry) { return entry.second.lastUsedInFrame; });
         if (oldest->second.lastUsedInFrame == frame) {
-            break;
+            return;
         }
-        totalPixels -= CostOf(oldest->second.raster);
+        totalPixels -= CostOf(oldest->second.raster.size);
         entries.erase(oldest);
     }
-    ++frame;
 }
 
-void TextureCache::Clear() {
+void TextureCache::Reset(size_t newBudgetPixels) {
     entries.clear();
     totalPixels = 0;
+    budgetPixels = newBudgetPixels;
 }
 
 }  // namespace clicker

@@ -18,13 +18,13 @@ class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer* renderer) : renderer(renderer) {}
 
-    // Finding a raster counts as using it. What these return stays valid until EndFrame.
+    // Drops everything.
+    void Reset(size_t newBudgetPixels);
+    void BeginFrame() { ++frame; }
+
+    // Finding a raster counts as using it. What these return stays valid for the rest of the frame.
     const Raster* Find(const std::string& key);
     const Raster& Add(const std::string& key, const Surface& surface);
-
-    // Drops what has gone unused the longest until the rest fits, but nothing that this frame used.
-    void EndFrame(size_t budgetPixels);
-    void Clear();
 
 private:
     struct Entry {
@@ -32,7 +32,11 @@ private:
         uint64_t lastUsedInFrame = 0;
     };
 
+    // Drops what has gone unused the longest until the rest fits, but nothing that this frame uses.
+    void Trim();
+
     SDL_Renderer* renderer;
+    size_t budgetPixels = 0;
     std::unordered_map<std::string, Entry> entries;
     size_t totalPixels = 0;
     uint64_t frame = 0;

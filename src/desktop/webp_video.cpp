@@ -17,20 +17,29 @@ std::chrono::milliseconds LengthOf(const WebPDemuxer* demuxer) {
 
 WebpVideo::WebpVideo(const Assets& assets, const std::string& name)
     : file(assets.PathOf(name)), bytes(assets.Read(name)) {
+    const Decoder probe = OpenDecoder();
+    WebPAnimDecoderGetInfo(probe.get(), &info);
+    length = LengthOf(WebPAnimDecoderGetDemuxer(probe.get()));
+}
+
+WebpVideo::Decoder WebpVideo::OpenDecoder() const {
     const WebPData data{reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
-    decoder.reset(WebPAnimDecoderNew(&data, nullptr));
-    if (!decoder || WebPAnimDecoderGetInfo(decoder.get(), &info) == 0) {
+    Decoder opened(WebPAnimDecoderNew(&data, nullptr));
+    if (!opened) {
         throw AssetError(file, "it is not an animated WebP");
     }
-    length = LengthOf(WebPAnimDecoderGetDemuxer(decoder.get()));
+    return opened;
 }
 
 void WebpVideo::Rewind() {
-    WebPAnimDecoderReset(decoder.get());
+    decoder = nullptr;
     decodedUntil = {};
 }
 
 void WebpVideo::AdvanceTo(Seconds position, RenderTexture& target) {
+    if (!decoder) {
+        decoder = OpenDecoder();
+    }
     uint8_t* pixels = nullptr;
     while (decodedUntil <= position && WebPAnimDecoderHasMoreFrames(decoder.get()) != 0) {
         int frameEnd = 0;

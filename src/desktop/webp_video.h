@@ -18,9 +18,13 @@ public:
     void AdvanceTo(Seconds position, RenderTexture& target) override;
 
 private:
+    using Decoder = Owned<WebPAnimDecoder, WebPAnimDecoderDelete>;
+
+    Decoder OpenDecoder() const;
+
     std::filesystem::path file;
     std::string bytes;  // The decoder reads them in place.
-    Owned<WebPAnimDecoder, WebPAnimDecoderDelete> decoder;
+    Decoder decoder;    // Only during playback, since it holds two whole frames.
     WebPAnimInfo info{};
     std::chrono::milliseconds length{0};
     std::chrono::milliseconds decodedUntil{0};

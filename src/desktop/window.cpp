@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <utility>
+
 #include "desktop/sdl_input.h"
 #include "desktop/svg_picture.h"
 
@@ -41,7 +43,7 @@ PixelSize SizeForDisplay() {
 SDL_Window* OpenWindow(const WindowSettings& settings) {
     const PixelSize size = settings.size ? *settings.size : SizeForDisplay();
     return Required(SDL_CreateWindow("Boss Clicker", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                     size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                                     size.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
                     "Cannot open a window");
 }
 
@@ -58,8 +60,7 @@ Window::Window(const Assets& assets, const WindowSettings& settings)
       window(OpenWindow(settings)),
       renderer(OpenRenderer(window.get(), settings)),
       painter(renderer.get(), assets) {
-    const SvgPicture icon(assets, "app_icon");
-    SDL_SetWindowIcon(window.get(), icon.Rasterise(icon.Size(), ICON_SIZE).get());
+    SDL_SetWindowIcon(window.get(), SvgPicture(assets, "app_icon").Rasterise(ICON_SIZE).get());
     SDL_SetWindowMinimumSize(window.get(), SMALLEST_SIZE.width, SMALLEST_SIZE.height);
 }
 
@@ -88,7 +89,7 @@ void Window::NoteWindowEvent(const SDL_Event& event) {
 }
 
 bool Window::IsMinimised() const {
-    return (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    return hasAppeared && (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
 void Window::Show(DrawList list) {
@@ -98,6 +99,9 @@ void Window::Show(DrawList list) {
 }
 
 void Window::Redraw(DrawList list) {
+    if (!std::exchange(hasAppeared, true)) {
+        SDL_ShowWindow(window.get());
+    }
     painter.Paint(list, DrawableSize());
     SDL_RenderPresent(renderer.get());
     shown = std::move(list);

@@ -19,6 +19,7 @@ struct WindowSettings {
 
 class Window {
 public:
+    // It appears with its first picture, so a game that cannot start shows none.
     Window(const Assets& assets, const WindowSettings& settings);
 
     // Takes all that has happened since the last call.
@@ -41,6 +42,7 @@ private:
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
     Painter painter;
     std::optional<DrawList> shown;
+    bool hasAppeared = false;
     bool isCloseRequested = false;
 };
 

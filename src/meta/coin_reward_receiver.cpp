@@ -9,8 +9,13 @@
 namespace clicker {
 namespace {
 
-// A reply may quote the request back, as error pages like to.
-std::string WithoutKey(const std::string& text, const std::string& key) {
+// A reply may quote the request back, as error pages like to, and may have escaped it in a way of its own.
+std::string WithoutKey(std::string text, const std::string& key) {
+    constexpr std::string_view PARAMETER = "key=";
+    for (size_t at = text.find(PARAMETER); at != std::string::npos; at = text.find(PARAMETER, at)) {
+        at += PARAMETER.size();
+        text.replace(at, text.find_first_of("&\"<\n", at) - at, "***");
+    }
     return ReplaceAll(ReplaceAll(text, UrlEscape(key), "***"), key, "***");
 }
 

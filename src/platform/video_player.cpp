@@ -4,9 +4,15 @@ namespace clicker {
 
 void VideoPlayer::Play() {
     if (clip && !position) {
-        clip->Rewind();
         position = Seconds{0};
     }
+}
+
+void VideoPlayer::Stop() {
+    if (clip && position) {
+        clip->Rewind();
+    }
+    position.reset();
 }
 
 void VideoPlayer::OnAnimate() {

@@ -15,7 +15,7 @@ public:
 
     // Begins at the start of the clip, unless it is already playing.
     void Play();
-    void Stop() { position.reset(); }
+    void Stop();
 
 private:
     void OnAnimate() override;

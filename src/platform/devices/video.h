@@ -40,6 +40,7 @@ public:
     virtual ~VideoClip() = default;
 
     virtual Seconds Length() const = 0;
+    // Also lets go of whatever playing took.
     virtual void Rewind() = 0;
     // Decodes on to the frame that shows at `position`, and fills the target if that is a new one.
     virtual void AdvanceTo(Seconds position, RenderTexture& target) = 0;
