@@ -41,6 +41,11 @@ bool BeginsWithBackdrop(const DrawList& list) {
     return first != nullptr && first->fit == PictureFit::CoverWindow;
 }
 
+SDL_Rect WithinRows(const SDL_Rect& rect, const SDL_Rect& rows) {
+    const int top = std::max(rect.y, rows.y);
+    return {rect.x, top, rect.w, std::min(rect.y + rect.h, rows.y + rows.h) - top};
+}
+
 // The four lines that cut a length into a start, a middle and an end.
 std::array<int, 4> Cuts(int start, int length, int endLength) {
     return {start, start + endLength, start + length - endLength, start + length};
@@ -198,7 +203,11 @@ void Painter::DrawNineSlice(const Raster& raster, const Placement& placement) {
                 return SDL_Rect{x[column], y[row], x[column + 1] - x[column], y[row + 1] - y[row]};
             };
             const SDL_Rect from = cell(fromX, fromY);
-            const SDL_Rect to = cell(toX, toY);
+            SDL_Rect to = cell(toX, toY);
+            // The software renderer clips a source along with its target, and rounds the thin middle row away.
+            if (row == 1 && placement.clip) {
+                to = WithinRows(to, PixelsOf(*placement.clip));
+            }
             if (to.w > 0 && to.h > 0) {
                 SDL_RenderCopy(renderer, raster.texture.get(), &from, &to);
             }
