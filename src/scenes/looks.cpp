@@ -51,8 +51,7 @@ void ClaimedDayMarks::OnAfterAnimation() {
 }
 
 void Toast::Show(const std::string& key, float seconds) {
-    plate->SetActive(true);
-    text->SetTranslationKey(key);
+    pendingKey = key;
     secondsLeft = seconds;
 }
 
@@ -63,6 +62,9 @@ void Toast::ShowSignInStatus(SignInStatus status) {
 void Toast::OnFrame() {
     secondsLeft = std::max(0.0F, secondsLeft - std::min(Time().RealDelta(), LONGEST_STEP_SECONDS));
     plate->SetActive(secondsLeft > 0);
+    if (!pendingKey.empty()) {
+        text->SetTranslationKey(std::exchange(pendingKey, {}));
+    }
 }
 
 }  // namespace clicker

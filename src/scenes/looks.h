@@ -81,6 +81,7 @@ private:
 
     Ref<SceneNode> plate;
     Ref<LocalizedText> text;
+    std::string pendingKey;  // Waits for the frame, because a scene that is still being built has no texts yet.
     float secondsLeft = 0;
 };
 

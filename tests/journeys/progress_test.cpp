@@ -4,6 +4,7 @@
 namespace clicker {
 namespace {
 
+using testing::HasSubstr;
 using testing::MatchesRegex;
 
 using Progress = Journey;
@@ -77,6 +78,21 @@ TEST_F(Progress, AVictorySurvivesBothAQuitAndAKill) {
                               expect FartCountText 0)-",
              visit);
     }
+}
+
+TEST_F(Progress, TheMenuTellsOnceOfADamagedSave) {
+    const auto playOnDamagedSave = [this](const std::string& script) {
+        Overwrite(options.dataDirectory / "preferences.db", Repeated(100, "no database "));
+        const ProcessResult result = Try("expect-shown Notice\nprint NoticeText\n" + script);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_THAT(result.errors, MatchesRegex("\\[error\\] [^\n]*is damaged[^\n]*\n"));
+        return result.output;
+    };
+    Store({{"Coins", 7}});
+    EXPECT_THAT(playOnDamagedSave("expect CoinsText 0\ntap DayButton0"), HasSubstr("Начата новая игра"));
+    Play("expect-hidden Notice\nexpect CoinsText 5");
+    EXPECT_THAT(playOnDamagedSave("expect CoinsText 5\ntap PlayButton\ntap BackButton\nexpect-hidden Notice"),
+                HasSubstr("последняя целая копия"));
 }
 
 TEST_F(Progress, DeveloperCommandsAreThereOnlyWhenAskedFor) {
