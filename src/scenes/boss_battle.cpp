@@ -11,7 +11,7 @@ namespace clicker {
 namespace {
 
 // The result's buttons lie in the gap between these two, so a finger that is still tapping either spends nothing.
-constexpr Rect TAP_TARGET = Box(0, 10, 1000, 960);
+constexpr Rect TAP_TARGET = Box(0, 20, 1000, 940);
 constexpr Rect FART_BUTTON = Square(390, -800, 240);
 constexpr float RESULT_BUTTONS_Y = -574;
 

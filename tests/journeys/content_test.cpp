@@ -122,12 +122,15 @@ TEST_F(Contents, TheResultCoversTheBattleAndKeepsItsButtonsFromUnderATappingFing
     Start();
     Do(CLOSE_GIFTS + "tap PlayButton\ntap \"BossPanel (1)\"\ntap FartButton");
     ExpectCoversAllElse("ResultPanel");
-    player->Wait(0.5);
     const auto boundsOf = [this](const char* name) { return Placement::Of(player->Find(name)).Bounds(); };
-    for (const char* button : {"OkayButton", "RepeatButton"}) {
-        for (const char* target : {"BossTapTarget", "FartButton"}) {
-            EXPECT_FALSE(boundsOf(button).Overlaps(boundsOf(target))) << button << ", " << target;
+    // In every frame of the panel's springing open, too.
+    for (int frame = 0; frame < Player::FRAMES_PER_SECOND / 2; ++frame) {
+        for (const char* button : {"OkayButton", "RepeatButton"}) {
+            for (const char* target : {"BossTapTarget", "FartButton"}) {
+                EXPECT_FALSE(boundsOf(button).Overlaps(boundsOf(target))) << button << ", " << target;
+            }
         }
+        player->RunFrame();
     }
 }
 
