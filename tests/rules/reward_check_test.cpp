@@ -88,8 +88,8 @@ TEST_F(RewardCheckTest, AFailedRequestOrAnUnreadableReplyCreditsNothing) {
 }
 
 TEST_F(RewardCheckTest, TheKeyStaysOutOfTheLogEvenWhenTheReplyQuotesIt) {
-    for (const char* reply : {"No such page: /reward?key=top%2fsecret", R"({"message": "bad key top/secret"})",
-                              R"({"coins": 1, "message": "top/secret"})"}) {
+    for (const char* reply : {"No such page: /reward?key=top%2Fsecret&x (top%2fsecret)",
+                              R"({"message": "bad key top/secret"})", R"({"coins": 1, "message": "top/secret"})"}) {
         Launch("Menu");
         Answer(reply);
     }
