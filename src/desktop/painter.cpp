@@ -22,7 +22,9 @@ int BandsOf(const PictureDraw& draw) {
 }
 
 SDL_Color ToSdl(Color color) {
-    const auto byte = [](float channel) { return static_cast<Uint8>(std::clamp(channel, 0.0F, 1.0F) * 255 + 0.5F); };
+    const auto byte = [](float channel) {
+        return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0F, 1.0F) * 255));
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
