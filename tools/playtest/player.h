@@ -24,7 +24,6 @@ public:
 
     World& GetWorld() { return game.GetWorld(); }
     ManualClock& GetClock() { return clock; }
-    Window& GetWindow() { return window; }
 
     void RunFrame(std::span<const InputEvent> input = {});
     void Wait(double seconds);

@@ -21,7 +21,6 @@ public:
     float Value() const { return value; }
     // Limits the value to the range, and ignores one that is not a number.
     void SetValue(float newValue);
-    float MaxValue() const { return maxValue; }
     void SetMaxValue(float newMax);
 
     // The point of the canvas that stands for this fraction of the range.
