@@ -44,6 +44,11 @@ Game::Game(const Options& options, const Surroundings& surroundings, uint32_t se
     world.LoadScene(MENU_SCENE);
 }
 
+void Game::Quit() {
+    world.Quit();
+    storage.RefreshLastGoodCopy(preferences.Values());
+}
+
 void Game::LoadContent(const Options& options, const Assets& assets) {
     assets.CheckComplete();
     LoadTranslationFile(assets, "en", content.english);

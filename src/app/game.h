@@ -30,6 +30,9 @@ public:
     NetworkReachability& Network() { return reachability; }
     CurlWebClient& Web() { return web; }
 
+    // Quits the world, and keeps the progress as it then stands for the last good copy.
+    void Quit();
+
 private:
     // The shared service, or else one inside this process.
     struct Service {

@@ -60,10 +60,10 @@ void Play(const Options& options) {
     try {
         RunFrames(*game, window);
     } catch (const AssetError&) {
-        game->GetWorld().Quit();
+        game->Quit();
         throw;
     }
-    game->GetWorld().Quit();
+    game->Quit();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "desktop/files.h"
+#include "platform/database_path.h"
 
 namespace clicker {
 namespace {
@@ -45,10 +46,15 @@ void CheckSound(SQLite::Database& database) {
     }
 }
 
-PreferenceValues ReadValues(const fs::path& file) {
-    // Writable, so that a save that was cut short is rolled back.
-    SQLite::Database database(file.string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MILLISECONDS);
+SQLite::Database OpenChecked(const fs::path& file) {
+    // Writable even for reading, so that a save that was cut short is rolled back.
+    SQLite::Database database(DatabasePath(file), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MILLISECONDS);
     CheckSound(database);
+    return database;
+}
+
+PreferenceValues ReadValues(const fs::path& file) {
+    const SQLite::Database database = OpenChecked(file);
     PreferenceValues values;
     for (SQLite::Statement rows(database, "SELECT key, value FROM preferences"); rows.executeStep();) {
         values[rows.getColumn(0).getString()] = ValueOf(rows.getColumn(1));
@@ -81,7 +87,7 @@ void WriteValues(SQLite::Database& database, const PreferenceValues& values) {
 fs::path WriteDraft(const fs::path& file, const PreferenceValues& values) {
     fs::path draft = WithSuffix(file, ".new");
     fs::remove(draft);
-    SQLite::Database database(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    SQLite::Database database(DatabasePath(draft), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     database.exec("PRAGMA journal_mode = MEMORY");
     WriteValues(database, values);
     return draft;
@@ -99,13 +105,30 @@ fs::path KeepAside(const fs::path& file) {
     do {
         aside = WithSuffix(file, fmt::format(".damaged-{}", ++number));
     } while (fs::exists(aside));
-    // By a second name where possible: if the store were missing even briefly, a crash would look like a first start.
+    // By a second name where possible: if the store were missing even briefly, a crash could look like a first start.
     std::error_code cannotLink;
     fs::create_hard_link(file, aside, cannotLink);
     if (cannotLink) {
         fs::rename(file, aside);
     }
     return aside;
+}
+
+// Puts a new store in the place of a damaged or missing one. Returns what was done, in words for the log.
+std::string Replace(const fs::path& file, const PreferenceValues& values) {
+    const fs::path draft = WriteDraft(file, values);
+    std::string outcome = "written anew";
+    if (fs::exists(file)) {
+        outcome = fmt::format("moved aside as {} and written anew", KeepAside(file).filename().string());
+    }
+    Install(draft, file);
+    return outcome;
+}
+
+void Overwrite(const fs::path& file, const PreferenceValues& values) {
+    SQLite::Database database = OpenChecked(file);
+    database.exec("PRAGMA synchronous = EXTRA");
+    WriteValues(database, values);
 }
 
 }  // namespace
@@ -115,7 +138,7 @@ SqliteStorage::SqliteStorage(fs::path file, const Log& log)
 
 PreferenceValues SqliteStorage::Load() {
     if (!fs::exists(file)) {
-        return {};
+        return fs::exists(lastGoodCopy) ? Recover("missing") : PreferenceValues{};
     }
     try {
         PreferenceValues values = ReadValues(file);
@@ -125,22 +148,26 @@ PreferenceValues SqliteStorage::Load() {
         if (!IsDamage(failure)) {
             throw std::runtime_error(fmt::format("Cannot read the progress in {}: {}", file.string(), failure.what()));
         }
-        return Recover(failure.what());
+        return Recover(fmt::format("damaged ({})", failure.what()));
     }
 }
 
-void SqliteStorage::Write(const PreferenceValues& values) {
-    try {
-        if (!fs::exists(file)) {
-            Install(WriteDraft(file, values), file);
-            return;
-        }
-        SQLite::Database database(file.string(), SQLite::OPEN_READWRITE, BUSY_TIMEOUT_MILLISECONDS);
-        database.exec("PRAGMA synchronous = EXTRA");
-        WriteValues(database, values);
-    } catch (const SQLite::Exception& failure) {
-        throw std::runtime_error(fmt::format("{}: {}", file.string(), failure.what()));
+void SqliteStorage::Write(const PreferenceValues& values) try {
+    if (!fs::exists(file)) {
+        Install(WriteDraft(file, values), file);
+        return;
     }
+    try {
+        Overwrite(file, values);
+    } catch (const SQLite::Exception& failure) {
+        if (!IsDamage(failure)) {
+            throw;
+        }
+        const std::string outcome = Replace(file, values);
+        log.Error("{} is damaged ({}). It was {}, and no progress is lost", file.string(), failure.what(), outcome);
+    }
+} catch (const SQLite::Exception& failure) {
+    throw std::runtime_error(fmt::format("{}: {}", file.string(), failure.what()));
 }
 
 void SqliteStorage::RefreshLastGoodCopy(const PreferenceValues& values) const {
@@ -167,20 +194,18 @@ std::optional<PreferenceValues> SqliteStorage::ReadLastGoodCopy() const {
     }
 }
 
-PreferenceValues SqliteStorage::Recover(const std::string& damage) {
+PreferenceValues SqliteStorage::Recover(const std::string& fault) {
     try {
         const std::optional<PreferenceValues> copy = ReadLastGoodCopy();
         PreferenceValues values = copy.value_or(PreferenceValues{});
-        const fs::path draft = WriteDraft(file, values);
-        const fs::path aside = KeepAside(file);
-        Install(draft, file);
+        const std::string outcome = Replace(file, values);
         recovery = copy ? Recovery::FromLastGoodCopy : Recovery::FromDefaults;
-        log.Error("{} is damaged ({}). It was moved aside as {}, and the game starts from {}", file.string(), damage,
-                  aside.filename().string(), copy ? "the last good copy" : "the defaults");
+        log.Error("{} is {}. It was {}, and the game starts from {}", file.string(), fault, outcome,
+                  copy ? "the last good copy" : "the defaults");
         return values;
     } catch (const std::runtime_error& failure) {
         throw std::runtime_error(
-            fmt::format("{} is damaged ({}) and cannot be replaced: {}", file.string(), damage, failure.what()));
+            fmt::format("{} is {} and cannot be replaced: {}", file.string(), fault, failure.what()));
     }
 }
 

@@ -15,16 +15,18 @@ class SqliteStorage final : public PreferenceStorage {
 public:
     SqliteStorage(std::filesystem::path file, const Log& log);
 
-    // Moves a damaged file aside and replaces it. Throws for one that is merely locked or unreadable.
+    // Both move a damaged file aside and replace it, and throw for one that is merely locked or unreadable.
     PreferenceValues Load() override;
     void Write(const PreferenceValues& values) override;
+
+    // A failure is logged, and leaves the earlier copy.
+    void RefreshLastGoodCopy(const PreferenceValues& values) const;
 
     Recovery RecoveryAtLoad() const { return recovery; }
 
 private:
-    void RefreshLastGoodCopy(const PreferenceValues& values) const;
     std::optional<PreferenceValues> ReadLastGoodCopy() const;
-    PreferenceValues Recover(const std::string& damage);
+    PreferenceValues Recover(const std::string& fault);
 
     std::filesystem::path file;
     std::filesystem::path lastGoodCopy;

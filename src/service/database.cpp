@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/database_path.h"
 #include "service/descriptor.h"
 #include "service/secrets.h"
 
@@ -96,8 +97,7 @@ void SetCheckpointOnClose(const SQLite::Database& connection, bool enabled) {
 }
 
 SQLite::Database Open(const fs::path& name) try {
-    // An absolute path cannot be mistaken for a URI or for ":memory:".
-    const fs::path file = fs::weakly_canonical(fs::absolute(name));
+    const fs::path file = DatabasePath(name);
     // SQLite would replay the log of a database that was moved away into the new one.
     if (HasWriteAheadLog(file) && !fs::exists(file)) {
         throw std::runtime_error(

@@ -89,6 +89,7 @@ TEST_F(Storage, AFailedSaveIsLoggedAndTheNextOneWritesEverything) {
 // The file holds LATEST, and its last good copy EARLIER.
 class UsedStorage : public Storage {
 protected:
+    static constexpr size_t WRITE_VERSION_OFFSET = 18;
     inline static const PreferenceValues EARLIER{{"Coins", 1}, {"Language", "ru"}, {"Volume", 0.5}};
     inline static const PreferenceValues LATEST{{"Coins", 20}, {"Language", "en"}, {"Volume", 0.25}};
 
@@ -182,7 +183,6 @@ TEST_F(UsedStorage, AnotherProgramsTableOfTheSameNameIsNotTakenForProgress) {
 }
 
 TEST_F(UsedStorage, AHeaderThatForbidsWritingIsDamage) {
-    constexpr size_t WRITE_VERSION_OFFSET = 18;
     sound[WRITE_VERSION_OFFSET] ^= 4;
     EXPECT_EQ(StartOn(sound), Recovery::FromLastGoodCopy);
 }
@@ -200,6 +200,39 @@ TEST_F(UsedStorage, WithoutAGoodCopyTheDefaultsTakeOverAndBothFilesAreKept) {
     EXPECT_EQ(Load(), LATEST);
     EXPECT_EQ(ReadFile(firstAside), "damaged store");
     EXPECT_EQ(ReadFile(WithSuffix(lastGood, ".damaged-1")), "damaged copy");
+}
+
+TEST_F(UsedStorage, AMissingFileIsRestoredFromTheCopyAndWithNeitherItIsAFirstStart) {
+    fs::remove(file);
+    SqliteStorage storage(file, log);
+    EXPECT_EQ(storage.Load(), EARLIER);
+    EXPECT_EQ(storage.RecoveryAtLoad(), Recovery::FromLastGoodCopy);
+    EXPECT_THAT(TakeLog(), HasSubstr("[error] " + file.string() + " is missing"));
+    EXPECT_EQ(Load(), EARLIER);
+
+    fs::remove(file);
+    fs::remove(lastGood);
+    EXPECT_EQ(Load(), PreferenceValues{});
+    EXPECT_EQ(TakeLog(), "");
+}
+
+TEST_F(UsedStorage, AFileDamagedBetweenSavesIsKeptAndWrittenAnew) {
+    std::string readOnly = sound;
+    readOnly[WRITE_VERSION_OFFSET] ^= 4;
+    for (const std::string& bytes : {std::string("damaged store"), sound.substr(0, 5000), readOnly,
+                                     DatabaseMadeBy("CREATE TABLE preferences(name, setting)")}) {
+        const std::string aside = fmt::format("preferences.db.damaged-{}", ++damagedFiles);
+        SCOPED_TRACE(aside);
+        WriteFile(file, bytes);
+        Write(EARLIER);
+        EXPECT_THAT(TakeLog(), AllOf(HasSubstr("[error] " + file.string() + " is damaged"), HasSubstr(aside)));
+        EXPECT_TRUE(ReadFile(directory / aside) == bytes);
+        EXPECT_EQ(Load(), EARLIER);
+
+        Write(LATEST);
+        EXPECT_EQ(Load(), LATEST);
+        EXPECT_EQ(TakeLog(), "");
+    }
 }
 
 TEST_F(UsedStorage, ALockedOrUnreadableFileIsNotDamaged) {
@@ -227,6 +260,11 @@ TEST_F(UsedStorage, AFullDiskCostsNeitherADamagedFileNorTheLastGoodCopy) {
 
     WriteFile(file, "damaged store");
     EXPECT_THAT(loadOnFullDisk, FailsWith("cannot be replaced"));
+    {
+        const FullDisk full;
+        EXPECT_THAT([&] { Write(LATEST); }, FailsWith(file));
+    }
+    EXPECT_FALSE(fs::exists(firstAside));
     EXPECT_EQ(ReadFile(file), "damaged store");
     EXPECT_EQ(Load(), EARLIER);
 }

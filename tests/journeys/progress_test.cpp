@@ -95,6 +95,21 @@ TEST_F(Progress, TheMenuTellsOnceOfADamagedSave) {
                 HasSubstr("последняя целая копия"));
 }
 
+TEST_F(Progress, AFirstEveningOutlivesTheDamageOrLossOfTheSave) {
+    for (const std::string mishap : {"damaged", "missing"}) {
+        const Visit visit{.data = mishap};
+        Play("tap DayButton0\ntap DayButton1", visit);
+        const std::filesystem::path save = directory / mishap / "preferences.db";
+        remove(save);
+        if (mishap == "damaged") {
+            Overwrite(save, "no database");
+        }
+        const ProcessResult result = Try("expect CoinsText 10\nexpect-shown Notice\nprint NoticeText", visit);
+        EXPECT_THAT(result.output, HasSubstr("последняя целая копия"));
+        EXPECT_THAT(result.errors, MatchesRegex("\\[error\\] [^\n]*is " + mishap + "[^\n]*\n"));
+    }
+}
+
 TEST_F(Progress, DeveloperCommandsAreThereOnlyWhenAskedFor) {
     for (const std::string name :
          {"DeveloperButton", "Add100CoinsButton", "DebugCoinsButton", "AdvertRewardButton", "ResetProgressButton"}) {

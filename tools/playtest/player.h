@@ -31,7 +31,7 @@ public:
     void Settle();
     void Pause(double seconds);
     void SetOnline(bool online);
-    void Quit() { GetWorld().Quit(); }
+    void Quit() { game.Quit(); }
 
     // A path is an object's name, or the end of its path, as in "ShopPanel/CloseButton". Of several, a shown one wins.
     SceneNode& Find(const std::string& path);

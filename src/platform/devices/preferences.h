@@ -41,6 +41,7 @@ public:
 
     Preferences(PreferenceStorage& storage, const Log& log);
 
+    const PreferenceValues& Values() const { return values; }
     bool HasKey(const std::string& key) const { return values.contains(key); }
     int32_t GetInt(const std::string& key, int32_t fallback = 0) const;
     float GetFloat(const std::string& key, float fallback = 0) const;
