@@ -1,9 +1,11 @@
 #include "service/connection.h"
 
 #include <poll.h>
+#include <strings.h>
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace clicker::service {
@@ -14,6 +16,7 @@ using std::chrono::steady_clock;
 constexpr std::chrono::seconds TIME_ALLOWED{5};
 // httplib by itself would buffer an endless line, list of headers or chunked body.
 constexpr size_t MAX_REQUEST_BYTES = 32'768;
+constexpr size_t MAX_RANGE_LINE_BYTES = 64;
 
 }  // namespace
 
@@ -26,6 +29,12 @@ void Connection::Finish() {
     }
 }
 
+bool Connection::HasHungUp() const {
+    // A reset is reported without being asked for.
+    pollfd watched{client.Number(), POLLRDHUP};
+    return TEMP_FAILURE_RETRY(poll(&watched, 1, 0)) > 0;
+}
+
 ssize_t Connection::read(char* bytes, size_t size) {
     if (bytesRead >= MAX_REQUEST_BYTES) {
         return 0;
@@ -34,7 +43,9 @@ ssize_t Connection::read(char* bytes, size_t size) {
         unread = Receive();
     }
     const size_t count = std::min(size, unread.size());
-    std::copy_n(unread.begin(), count, bytes);
+    for (size_t i = 0; i < count; ++i) {
+        bytes[i] = SpoilLongRange(unread[i]);
+    }
     unread = unread.subspan(count);
     bytesRead += count;
     return static_cast<ssize_t>(count);
@@ -75,6 +86,19 @@ bool Connection::WaitFor(short event) const {
 std::span<const char> Connection::Receive() {
     const ssize_t received = WaitFor(POLLIN) ? recv(client.Number(), buffer.data(), buffer.size(), MSG_DONTWAIT) : 0;
     return std::span(buffer).first(std::max<ssize_t>(received, 0));
+}
+
+// Before any handler runs, httplib matches a Range header with a regular expression that takes stack for every
+// character. A stray one ends the match early, and the range is refused like any other malformed one.
+char Connection::SpoilLongRange(char byte) {
+    constexpr std::string_view NAME = "Range:";
+    if (byte == '\n') {
+        line.clear();
+        return byte;
+    }
+    line += byte;
+    const bool isOneTooMany = line.size() == MAX_RANGE_LINE_BYTES + 1;
+    return isOneTooMany && strncasecmp(line.c_str(), NAME.data(), NAME.size()) == 0 ? '?' : byte;
 }
 
 }  // namespace clicker::service

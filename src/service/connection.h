@@ -20,6 +20,8 @@ public:
     // Ends the reply and lets the client hang up. Closing over unread input would reset the connection, and the
     // client could lose the reply that says why its request was refused.
     void Finish();
+    // Also true of a client that has only stopped sending, which looks the same from this end.
+    bool HasHungUp() const;
 
     ssize_t read(char* bytes, size_t size) override;
     ssize_t write(const char* bytes, size_t size) override;
@@ -32,6 +34,7 @@ public:
 private:
     bool WaitFor(short event) const;
     std::span<const char> Receive();
+    char SpoilLongRange(char byte);
 
     Descriptor client;
     const Descriptor& stopSignal;
@@ -39,6 +42,7 @@ private:
     std::array<char, 4096> buffer{};
     std::span<const char> unread;
     size_t bytesRead = 0;
+    std::string line;  // As much of the current one as has been read.
 };
 
 }  // namespace clicker::service

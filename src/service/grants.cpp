@@ -56,9 +56,13 @@ void Grant(const std::filesystem::path& database, const std::string& deviceId, i
     }
 }
 
-Reward ClaimReward(Database& database, const std::string& deviceId) {
+Reward ClaimReward(Database& database, const std::string& deviceId, const std::function<bool()>& isAwaited) {
     const auto access = database.Lock();
     auto transaction = access.Begin();
+    // Only now, because the client may have given up during the wait for the database.
+    if (!isAwaited()) {
+        return {};
+    }
     auto pending = access.Prepare("SELECT id, coins, message FROM grants WHERE device_id = ? ORDER BY id LIMIT ?",
                                   deviceId, MAX_GRANTS_PER_REWARD);
     Reward reward;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,7 @@ void Grant(const std::filesystem::path& database, const std::string& deviceId, i
            const std::string& message = "");
 
 // Spends the device's oldest grants, as many as fit in one reward; the rest wait for the next claim.
-// Their coins add up, and their messages take a line each.
-Reward ClaimReward(Database& database, const std::string& deviceId);
+// Their coins add up, and their messages take a line each. Spends nothing once the reward is no longer awaited.
+Reward ClaimReward(Database& database, const std::string& deviceId, const std::function<bool()>& isAwaited);
 
 }  // namespace clicker::service

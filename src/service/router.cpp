@@ -9,6 +9,7 @@ using httplib::Request;
 using httplib::Response;
 
 constexpr size_t MAX_BODY_BYTES = 1024;
+constexpr size_t MAX_PATH_BYTES = 128;
 
 void ReplyWithError(Response& response, Status status, const std::string& reason) {
     if (status == Status::Unauthorized) {
@@ -33,8 +34,12 @@ void ExplainBareError(const Request&, Response& response) {
     }
 }
 
-// httplib would run the GET route and drop its body, and with it a grant.
-httplib::Server::HandlerResponse RefuseHead(const Request& request, Response&) {
+httplib::Server::HandlerResponse RefuseBeforeRouting(const Request& request, Response&) {
+    // Routes are matched with regular expressions, which take stack for every character. The query is no part of it.
+    if (request.path.size() > MAX_PATH_BYTES) {
+        throw Refusal(Status::BadRequest, "the path is too long");
+    }
+    // httplib would run the GET route and drop its body, and with it a grant.
     if (request.method == "HEAD") {
         throw Refusal(Status::MethodNotAllowed, "HEAD is not supported");
     }
@@ -60,20 +65,29 @@ void Reply(Response& response, Status status, const Json& body) {
     response.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
 }
 
+bool IsAwaited(const Request& request) {
+    return request.progress(0, 0);
+}
+
 Router::Router(Log log) : log(std::move(log)) {
     set_payload_max_length(MAX_BODY_BYTES);
     set_default_headers({{"Cache-Control", "no-store"}});
-    set_pre_routing_handler(RefuseHead);
+    set_pre_routing_handler(RefuseBeforeRouting);
     set_error_handler(Handler(ExplainBareError));
     set_exception_handler([this](const Request&, Response& response, const std::exception_ptr& exception) {
         ReplyToException(response, exception);
     });
 }
 
-void Router::Answer(httplib::Stream& connection) {
+void Router::Answer(Connection& connection) {
+    const auto prepare = [&connection](Request& request) {
+        Simplify(request);
+        // httplib shows a route nothing of the connection. Only its client uses this field, to ask whether to go on.
+        request.progress = [&connection](uint64_t, uint64_t) { return !connection.HasHungUp(); };
+    };
     try {
         bool closedByClient = false;
-        process_request(connection, /*close_connection=*/true, closedByClient, Simplify);
+        process_request(connection, /*close_connection=*/true, closedByClient, prepare);
     } catch (const std::exception& error) {
         log.Warning("The service dropped a request: {}", error.what());
     }

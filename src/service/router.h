@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/log.h"
+#include "service/connection.h"
 
 namespace clicker::service {
 
@@ -35,6 +36,8 @@ struct Refusal : std::runtime_error {
 };
 
 void Reply(httplib::Response& response, Status status, const Json& body);
+// Whether the client of a request that is being answered is still there to take the reply.
+bool IsAwaited(const httplib::Request& request);
 
 class Router : private httplib::Server {
 public:
@@ -45,7 +48,7 @@ public:
     using Server::Put;
 
     // One request a connection, so that no idle client holds on to a thread.
-    void Answer(httplib::Stream& connection);
+    void Answer(Connection& connection);
 
 private:
     void ReplyToException(httplib::Response& response, const std::exception_ptr& exception) const;

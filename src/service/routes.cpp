@@ -76,7 +76,7 @@ void Routes::GetReward(const Request& request, Response& response) {
     if (!IsDeviceId(deviceId)) {
         throw Refusal(Status::BadRequest, "userID must be a device identifier");
     }
-    const Reward reward = ClaimReward(database, deviceId);
+    const Reward reward = ClaimReward(database, deviceId, [&request] { return IsAwaited(request); });
     Reply(response, Status::Ok, {{"coins", reward.coins}, {"message", reward.message}});
 }
 

@@ -31,8 +31,10 @@ void ExpectOneError(const ProcessResult& result, const std::string& words) {
 
 class ServiceProgram : public testing::Test {
 protected:
-    void Serve() {
-        service.emplace(Command({"serve", "--db", database, "--port", "0"}), withKey);
+    void Serve(const Words& launcher = {}) {
+        Words command = Command({"serve", "--db", database, "--port", "0"});
+        command.insert(command.begin(), launcher.begin(), launcher.end());
+        service.emplace(command, withKey);
         const std::string line = service->ReadLine().value_or("");
         ASSERT_THAT(line, MatchesRegex("Listening on http://127\\.0\\.0\\.1:[0-9]+"));
         client = Client(std::stoi(line.substr(line.rfind(':') + 1)));
@@ -52,7 +54,7 @@ protected:
 
     const TemporaryDirectory directory;
     const std::string database = directory / "service.db";
-    const ProcessSettings withKey{.environment = {{KEY_VARIABLE, KEY}}};
+    ProcessSettings withKey{.environment = {{KEY_VARIABLE, KEY}}};
     std::optional<Process> service;
     Client client{0};
 };
@@ -96,6 +98,29 @@ TEST_F(ServiceProgram, EveryFailureIsOneErrorLine) {
         ExpectOneError(RunProcess(command, withKey), words);
     }
     EXPECT_EQ(client.ClaimCoins(), 0);
+}
+
+TEST_F(ServiceProgram, ALongPathOrRangeIsRefusedEvenOnASmallStackAndALongQueryIsNot) {
+    const std::string longKey(6000, 'k');
+    withKey.environment[KEY_VARIABLE] = longKey;
+    Serve({"prlimit", "--stack=262144"});
+
+    const std::string digits(8000, '0');
+    const std::string post = "POST /v1/players HTTP/1.1\r\n";
+    const std::vector<std::pair<std::string, int>> requests{
+        {"GET /v1/leaderboards/" + digits + "/scores HTTP/1.1", 400},
+        {"PUT /v1/leaderboards/" + digits + " HTTP/1.1", 400},
+        {post + "Range: bytes=0-" + digits, 416},
+        {post + "rAnGe:\t bytes=%30-" + digits, 416},
+        {post + "RANGE:bytes=0-1," + std::string(8000, '\r') + "2-3", 416},
+        {post + "Skipped\nRange: bytes=" + digits + "-", 416},
+    };
+    for (const auto& [request, status] : requests) {
+        SCOPED_TRACE(request.substr(0, 60));
+        ExpectRefusal(client.SendBytes(request + "\r\n\r\n"), status);
+    }
+    EXPECT_EQ(client.Claim(std::string(128, '&'), longKey).status, 200);
+    EXPECT_EQ(client.Submit(client.SignUp(), 1, std::string(64, 'b')), 204);
 }
 
 TEST_F(ServiceProgram, GivesHelpAndItsVersion) {

@@ -1,6 +1,10 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sys/socket.h>
+
 #include <future>
 #include <latch>
 #include <limits>
+#include <thread>
 #include <vector>
 
 #include "service/grants.h"
@@ -11,6 +15,8 @@ namespace {
 
 using nlohmann::json;
 using Rewards = ServiceFixture;
+
+const std::string CLAIM = "/reward?key=s3cret%20%26key%3D%2B%2F%3F&userID=" + DEVICE;
 
 TEST_F(Rewards, AGrantIsPaidOnceAndOnlyToItsDevice) {
     const std::string oddDevice = "телефон 1&x='; DROP TABLE grants;--";
@@ -76,12 +82,28 @@ TEST_F(Rewards, ARefusedRequestSpendsNothing) {
 
 TEST_F(Rewards, AGrantIsNeverSpentOnAReplyThatLeavesItOut) {
     Grant(database, DEVICE, 100);
-    const std::string target = "/reward?key=s3cret%20%26key%3D%2B%2F%3F&userID=" + DEVICE;
 
-    EXPECT_EQ(client.Send("HEAD", target).status, 405);
-    const Answer answer = client.SendBytes("GET " + target + " HTTP/1.1\r\nRange: bytes=0-1\r\n\r\n");
+    EXPECT_EQ(client.Send("HEAD", CLAIM).status, 405);
+    const Answer answer = client.SendBytes("GET " + CLAIM + " HTTP/1.1\r\nRange: bytes=0-1\r\n\r\n");
     EXPECT_EQ(answer.status, 200);
     EXPECT_EQ(answer.body.at("coins"), 100);
+}
+
+TEST_F(Rewards, AClientThatHasClosedOrResetItsConnectionClaimsNothing) {
+    for (const linger ending : {linger{.l_onoff = 0}, linger{.l_onoff = 1, .l_linger = 0}}) {
+        SCOPED_TRACE(ending.l_onoff != 0 ? "reset" : "closed");
+        Grant(database, DEVICE, 50);
+        {
+            // Another writer keeps the claim waiting until its client has gone.
+            SQLite::Database writer(database, SQLite::OPEN_READWRITE);
+            writer.exec("BEGIN IMMEDIATE");
+            const Descriptor impatient = client.Connect("GET " + CLAIM + " HTTP/1.1\r\n\r\n");
+            setsockopt(impatient.Number(), SOL_SOCKET, SO_LINGER, &ending, sizeof ending);
+            std::this_thread::sleep_for(std::chrono::milliseconds{100});
+        }
+        Restart();  // Sees the abandoned request to its end.
+        EXPECT_EQ(client.ClaimCoins(), 50);
+    }
 }
 
 }  // namespace
