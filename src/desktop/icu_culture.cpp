@@ -3,6 +3,7 @@
 #include <unicode/dcfmtsym.h>
 #include <unicode/smpdtfmt.h>
 
+#include <cstring>
 #include <stdexcept>
 
 namespace clicker {
@@ -12,6 +13,9 @@ using Milliseconds = std::chrono::duration<UDate, std::milli>;
 
 constexpr std::chrono::local_days FIRST_DAY{std::chrono::year{1} / 1 / 1};
 constexpr std::chrono::local_days LAST_DAY{std::chrono::year{9999} / 12 / 31};
+constexpr auto C_LOCALE = "en_US_POSIX";
+// Longer than any real locale's name, and short enough for ICU to load data by.
+constexpr size_t MAX_NAME_BYTES = 100;
 
 std::string ToUtf8(const icu::UnicodeString& text) {
     std::string bytes;
@@ -24,10 +28,21 @@ void Check(UErrorCode status) {
     }
 }
 
+icu::Locale EnvironmentLocale() {
+    // ICU falls back on its default by itself too, so a malformed one is replaced and not just passed over.
+    const icu::Locale& given = icu::Locale::getDefault();
+    if (given.isBogus() != 0 || std::strlen(given.getName()) > MAX_NAME_BYTES) {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::Locale::setDefault(C_LOCALE, status);
+        Check(status);
+    }
+    return icu::Locale::getDefault();
+}
+
 icu::Locale LocaleNamed(const std::string& name) {
-    icu::Locale locale = icu::Locale::getDefault();
+    icu::Locale locale = EnvironmentLocale();
     if (const std::string bare = name.substr(0, name.find('.')); !name.empty()) {
-        locale = icu::Locale::createCanonical(bare == "C" || bare == "POSIX" ? "en_US_POSIX" : bare.c_str());
+        locale = icu::Locale::createCanonical(bare == "C" || bare == "POSIX" ? C_LOCALE : bare.c_str());
         if (*locale.getISO3Language() == '\0') {
             throw std::runtime_error("--locale: there is no locale named " + name);
         }

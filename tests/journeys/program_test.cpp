@@ -36,6 +36,9 @@ protected:
         const ProcessResult result = game->Wait();
         EXPECT_EQ(result.status, 0);
         EXPECT_EQ(result.output + result.errors, "");
+        // The copy first, since loading the store refreshes it.
+        const fs::path copy = options.dataDirectory / "preferences.db.last-good";
+        EXPECT_TRUE(SqliteStorage(copy, log).Load().contains("LastExitTime"));
         EXPECT_TRUE(Stored().contains("LastExitTime"));
     }
 
@@ -116,6 +119,28 @@ TEST_F(Programs, OptionsComeFromTheEnvironmentUnlessTheCommandLineHasThem) {
 
     run.environment["BOSS_CLICKER_LOG_LEVEL"] = "loud";
     ExpectOneError(RunProcess(command, run), "--log-level");
+}
+
+TEST_F(Programs, ADataDirectoryThatLooksLikeAUriKeepsProgress) {
+    const Words command{"env", "-C", directory.Path(), PLAYTEST_PROGRAM, "--data-dir=file:x", "--network=online", "-"};
+    for (const char* script : {"tap DayButton0", "expect CoinsText 5"}) {
+        const ProcessResult result = RunProcess(command, {.input = script});
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.errors, "");
+    }
+    EXPECT_TRUE(exists(directory / "file:x/preferences.db"));
+}
+
+TEST_F(Programs, AMalformedLocaleInTheEnvironmentCountsAsC) {
+    const Words command{PLAYTEST_PROGRAM, "--data-dir", options.dataDirectory, "--network=online", "-"};
+    for (const std::string& name : Words{"abcdefghijkl", "/usr/lib/locale/C.utf8", "de_DE_" + Repeated(200, "x")}) {
+        SCOPED_TRACE(name);
+        const ProcessResult result = RunProcess(
+            command, {.environment = {{"LC_ALL", {}}, {"LC_MESSAGES", {}}, {"LANG", name}},
+                      .input = CLOSE_GIFTS + "tap PlayButton\ntap \"BossPanel (1)\"\nexpect TimerText 30.0"});
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.errors, "");
+    }
 }
 
 TEST_F(Programs, AMissingOrMalformedAssetIsNamedInOneLine) {
