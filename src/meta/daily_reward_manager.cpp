@@ -10,6 +10,7 @@ namespace {
 constexpr auto CURRENT_DAY_KEY = "CurrentDay";
 constexpr auto NEXT_REWARD_TIME_KEY = "NextRewardTime";
 constexpr std::chrono::hours TIME_TO_CLAIM{24};
+constexpr std::chrono::days FARTHEST_DEADLINE{7};
 
 }  // namespace
 
@@ -66,9 +67,11 @@ void DailyRewardManager::MoveToDay(int32_t day) {
 
 void DailyRewardManager::LoadRewardData() {
     currentDay = Store().GetInt(CURRENT_DAY_KEY);
-    // A deadline that is absent or unreadable counts as just passed.
+    // A deadline that is absent or unreadable counts as just passed. So does one too far ahead to be true: it was
+    // written in another culture's order or calendar, or by a clock that was wrong.
+    const LocalTime now = Device().clock.LocalNow();
     const std::optional<LocalTime> stored = Device().culture.ParseDateTime(Store().GetString(NEXT_REWARD_TIME_KEY));
-    nextRewardTime = stored.value_or(Device().clock.LocalNow());
+    nextRewardTime = stored && *stored <= now + FARTHEST_DEADLINE ? *stored : now;
 }
 
 void DailyRewardManager::SaveRewardData() {

@@ -1,5 +1,6 @@
 // Earning and spending coins: the daily gifts, promo codes and the shop.
 #include "journey.h"
+#include "support/time_zone.h"
 
 namespace clicker {
 namespace {
@@ -43,6 +44,40 @@ TEST_F(Coins, TheLadderKeepsItsDeadlineInAnyCultureAndStartsOverAfterIt) {
                 tap DayButton0
                 expect CoinsText 10)",
              {.now = "2026-02-01T11:59:00Z", .locale = locale, .data = locale});
+    }
+}
+
+TEST_F(Coins, ADeadlineThatAnotherCultureMisreadsDoesNotShutTheLadder) {
+    for (const auto& [writer, reader] : {std::pair{"en_US", "en_AU"}, {"th_TH", "fr_FR"}}) {
+        SCOPED_TRACE(writer);
+        Play("tap DayButton0", {.now = "2026-01-10T12:00:00Z", .locale = writer, .data = writer});
+        Play("tap DailyButton\ntap DayButton0\nexpect CoinsText 10",
+             {.now = "2026-01-12T12:00:00Z", .locale = reader, .data = writer});
+    }
+}
+
+TEST_F(Coins, TheLadderRunsOnTheWallClockOfTheDevicesTimeZone) {
+    struct Zone {
+        const char* rule;
+        const char* deadline;
+        const char* minuteBefore;
+    };
+    // Summer time begins in Europe that night, so the same hour comes round after 23.
+    for (const Zone& zone : {Zone{"NPT-5:45", "29.03.2026, 17:45:00", "2026-03-29T11:59:00Z"},
+                             Zone{"HST10", "29.03.2026, 02:00:00", "2026-03-29T11:59:00Z"},
+                             Zone{ScopedTimeZone::CENTRAL_EUROPE, "29.03.2026, 13:00:00", "2026-03-29T10:59:00Z"}}) {
+        SCOPED_TRACE(zone.rule);
+        const ScopedTimeZone timeZone(zone.rule);
+        Store({});
+        Play("tap DayButton0", {.now = "2026-03-28T12:00:00Z", .locale = "de_DE"});
+        EXPECT_EQ(Stored().at("NextRewardTime"), PreferenceValue{zone.deadline});
+        Play(R"(tap DailyButton
+                expect DailyTimerText 00:00:59
+                pause 61
+                wait 0.1
+                tap DayButton0
+                expect CoinsText 10)",
+             {.now = zone.minuteBefore, .locale = "de_DE"});
     }
 }
 

@@ -67,12 +67,24 @@ TEST_F(DailyRewardTest, TheDeadlinePassesOnTheDeviceClockWhileGameTimeIsFrozen) 
 }
 
 TEST_F(DailyRewardTest, APassedOrUnreadableDeadlineResetsTheLadderWithoutOpeningIt) {
-    for (const std::string& deadline : {culture.FormatDateTime(clock.LocalNow() - 6h), std::string("someday")}) {
+    for (const std::string& deadline : {culture.FormatDateTime(clock.LocalNow() - 6h), std::string("someday"),
+                                        culture.FormatDateTime(clock.LocalNow() + 7 * 24h + 1min)}) {
         storage.values = {{"CurrentDay", 5}, {"NextRewardTime", deadline}};
         Launch("Menu");
         EXPECT_FALSE(IsShown("Daily")) << deadline;
         EXPECT_THAT(ClaimableDays(), ElementsAre(0)) << deadline;
     }
+}
+
+TEST_F(DailyRewardTest, AClockSetBackKeepsTheDayWhileTheDeadlineIsWithinAWeek) {
+    Tap("Day0");
+    for (const auto step : {48h, 95h}) {
+        clock.Jump(-step);
+        Launch("Menu");
+        Daily().OpenRewardPanel();
+        EXPECT_THAT(ClaimableDays(), ElementsAre(1));
+    }
+    EXPECT_EQ(Text("Countdown"), "22:59:59");
 }
 
 TEST_F(DailyRewardTest, AStoredDayOutsideTheLadderPaysNothing) {
