@@ -6,10 +6,12 @@
 
 namespace clicker {
 
-void DesktopHost::CopyToClipboard(const std::string& text) {
+bool DesktopHost::CopyToClipboard(const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) != 0) {
         log.Error("Cannot copy to the clipboard: {}", SDL_GetError());
+        return false;
     }
+    return true;
 }
 
 bool DesktopHost::OpenLink(const std::string& url) {

@@ -12,7 +12,7 @@ public:
 
     std::string DeviceId() override { return deviceId; }
     // Needs an open window.
-    void CopyToClipboard(const std::string& text) override;
+    bool CopyToClipboard(const std::string& text) override;
     bool OpenLink(const std::string& url) override;
 
 private:

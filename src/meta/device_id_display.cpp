@@ -17,8 +17,10 @@ void DeviceIdDisplay::Start() {
 }
 
 void DeviceIdDisplay::CopyDeviceIdToClipboard() {
-    Device().host.CopyToClipboard(deviceId);
-    Logger().Info("Device ID скопирован в буфер обмена!");
+    if (Device().host.CopyToClipboard(deviceId)) {
+        Logger().Info("Device ID скопирован в буфер обмена!");
+        onCopied.Raise();
+    }
 }
 
 }  // namespace clicker

@@ -16,6 +16,8 @@ public:
     explicit DeviceIdDisplay(Settings settings)
         : deviceIdText(std::move(settings.deviceIdText)), copyButton(std::move(settings.copyButton)) {}
 
+    Event<> onCopied;
+
 private:
     void Start() override;
 

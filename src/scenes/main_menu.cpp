@@ -71,14 +71,14 @@ void BuildMainMenu(World& world, Content& content) {
     ShopManager& shop = AddShopPanel(screen, shopButton);
     AddDailyPanel(screen, dailyButton);
     AddLeaderboardPanel(screen, leaderboardButton, content.leaderboardId);
-    Button& copyButton = AddSettingsPanel(screen, settingsButton, content.links);
+    DeviceIdDisplay& deviceId = AddSettingsPanel(screen, settingsButton, content.links);
     if (developerButton) {
         AddDeveloperPanel(screen, *developerButton, shop);
     }
     AddRewardPopup(screen, content.reward);
 
     Toast& toast = AddToast(screen);
-    copyButton.onClick.Preset(toast, &Toast::Show, "notice_copied", Toast::BRIEFLY);
+    deviceId.onCopied.Preset(toast, &Toast::Show, "notice_copied", Toast::BRIEFLY);
     world.devices.games.onSignInNotice.Add(toast, &Toast::ShowSignInStatus);
     if (!content.pendingNoticeKey.empty()) {
         toast.Show(std::exchange(content.pendingNoticeKey, {}), START_NOTICE_SECONDS);

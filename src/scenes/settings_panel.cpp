@@ -1,5 +1,4 @@
 #include "localization/language_button_binder.h"
-#include "meta/device_id_display.h"
 #include "scenes/menu_panels.h"
 
 namespace clicker {
@@ -25,17 +24,16 @@ Button& AddLinkButton(const Widget& row, const std::string& site, const std::str
     return button.Get<Button>();
 }
 
-Button& AddDeviceId(const Screen& screen, const Widget& row) {
+DeviceIdDisplay& AddDeviceId(const Screen& screen, const Widget& row) {
     const Widget well = row.Plate("DeviceId", "well", Box(-76, 0, 708, 120));
     auto& label = well.Label("DeviceIdText", Box(0, 0, 664, 70), theme::BODY.Sized(34)).Get<TextLabel>();
     auto& copy = row.IconButton("CopyDeviceIdButton", "copy", Square(362, 0, 136), theme::BLUE).Get<Button>();
-    screen.AddManager<DeviceIdDisplay>(DeviceIdDisplay::Settings{.deviceIdText = label, .copyButton = copy});
-    return copy;
+    return screen.AddManager<DeviceIdDisplay>(DeviceIdDisplay::Settings{.deviceIdText = label, .copyButton = copy});
 }
 
 }  // namespace
 
-Button& AddSettingsPanel(const Screen& screen, const Widget& openButton, const SocialLinks& links) {
+DeviceIdDisplay& AddSettingsPanel(const Screen& screen, const Widget& openButton, const SocialLinks& links) {
     // Built hidden, so its buttons' click sounds attach only after the manager has cleared their listeners.
     const Dialog dialog =
         screen.AddDialog("SettingsPanel", {.titleKey = "settings_title", .size = {980, 1560}, .centerY = -90});

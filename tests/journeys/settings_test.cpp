@@ -72,6 +72,26 @@ TEST_F(Settings, EachLinkButtonHasItsOwnAddressAndRefusesOneThatIsNotOnTheWeb) {
                                               HasSubstr("'third:link' is not")));
 }
 
+TEST_F(Settings, TheMenuSaysThatTheIdentifierWasCopiedOnlyIfItWas) {
+    Play(CLOSE_GIFTS + R"(tap SettingsButton
+                          tap CopyDeviceIdButton
+                          expect-shown Notice
+                          expect NoticeText "ID устройства скопирован")");
+
+    // Without a window there is no clipboard.
+    const Assets assets = Assets::OfThisProgram();
+    ManualClock clock(settings.now);
+    SilentAudio audio;
+    Game game(options, {assets, log, clock, audio}, 1);
+    World& world = game.GetWorld();
+    world.RunFrame();
+    world.FindNode("Canvas")->FindChild("SettingsPanel")->SetActive(true);
+    world.FindNode("CopyDeviceIdButton")->Get<Button>()->onClick.Raise();
+    world.RunFrame();
+    EXPECT_EQ(world.FindNode("Notice"), nullptr);
+    EXPECT_THAT(TakeComplaints(), ElementsAre(HasSubstr("Cannot copy")));
+}
+
 struct RecordingAudio final : Audio {
     Voice Play(const SoundClip& clip) override {
         played.push_back(clip.file);

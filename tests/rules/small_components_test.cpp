@@ -59,8 +59,14 @@ TEST_F(SmallComponentsTest, TheDeviceIdentifierIsShownAndCopiedOnRequest) {
     });
     EXPECT_EQ(Text("Id"), host.deviceId);
     EXPECT_EQ(host.clipboard, "");
+    host.hasClipboard = false;
+    Tap("Copy");
+    EXPECT_THAT(logged.infos, Each(Not(HasSubstr("скопирован"))));
+
+    host.hasClipboard = true;
     Tap("Copy");
     EXPECT_EQ(host.clipboard, host.deviceId);
+    EXPECT_EQ(logged.infos.back(), "Device ID скопирован в буфер обмена!");
 }
 
 }  // namespace

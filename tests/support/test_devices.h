@@ -159,10 +159,17 @@ struct ScriptedGames final : GamesService {
 struct RecordedHost final : Host {
     std::string deviceId = "device-1";
     std::string clipboard;
+    bool hasClipboard = true;
     std::vector<std::string> openedLinks;
 
     std::string DeviceId() override { return deviceId; }
-    void CopyToClipboard(const std::string& text) override { clipboard = text; }
+
+    bool CopyToClipboard(const std::string& text) override {
+        if (hasClipboard) {
+            clipboard = text;
+        }
+        return hasClipboard;
+    }
 
     bool OpenLink(const std::string& url) override {
         openedLinks.push_back(url);
