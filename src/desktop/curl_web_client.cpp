@@ -1,8 +1,10 @@
 #include "desktop/curl_web_client.h"
 
 #include <fmt/core.h>
+#include <strings.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "platform/text.h"
@@ -13,6 +15,7 @@ namespace {
 constexpr size_t MAX_REPLY_BYTES = size_t{64} * 1024;
 constexpr long MAX_REDIRECTS = 5;
 constexpr int POLL_MILLISECONDS = 100;
+constexpr std::array LOOPBACK_HOSTS{"127.0.0.1", "localhost", "[::1]"};
 
 size_t AppendToReply(const char* bytes, size_t /*one*/, size_t count, void* destination) {
     std::string& text = *static_cast<std::string*>(destination);
@@ -32,6 +35,17 @@ curl_slist* HeadersOf(const WebRequest& request) {
         headers = curl_slist_append(headers, "Content-Type: application/json");
     }
     return headers;
+}
+
+bool IsOnThisMachine(const std::string& url) {
+    const Owned<CURLU, curl_url_cleanup> parts(curl_url());
+    char* text = nullptr;
+    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parts.get(), CURLUPART_HOST, &text, 0) != CURLUE_OK) {
+        return false;
+    }
+    const Owned<char, curl_free> host(text);
+    return std::ranges::any_of(LOOPBACK_HOSTS, [&host](const char* name) { return strcasecmp(host.get(), name) == 0; });
 }
 
 // Only libcurl's fixed texts are used, because its detailed ones can quote the address.
@@ -88,8 +102,9 @@ void CurlWebClient::Begin(Transfer& transfer, const WebRequest& request) {
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, request.bearerToken.empty() ? 1L : 0L);
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("http:") ? "http,https" : "https");
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-    if (request.url.starts_with("http://127.0.0.1:")) {
-        curl_easy_setopt(handle, CURLOPT_PROXY, "");  // A proxy from the environment could not reach it.
+    if (IsOnThisMachine(request.url)) {
+        curl_easy_setopt(handle, CURLOPT_PROXY,
+                         "");  // A proxy from the environment could not reach it, and would see the key.
     }
 
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));

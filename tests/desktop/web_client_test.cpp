@@ -119,6 +119,27 @@ TEST_F(WebRequests, ARedirectIsFollowedOnlyWithoutAToken) {
     EXPECT_EQ(Ask({.url = redirecting.Url()}).text, "moved");
 }
 
+TEST_F(WebRequests, AProxyIsUsedNeitherForThisMachineNorAgainstNoProxy) {
+    const Peer proxy(Http(200, "proxied"));
+    setenv("http_proxy", proxy.Url().c_str(), 1);
+    for (const auto& [host, noProxy, isProxied] : std::vector<std::tuple<std::string, const char*, bool>>{
+             {"127.0.0.1:1", "", false},
+             {"localhost:1", "", false},
+             {"user@LocalHost:1", "other.invalid", false},
+             {"[::1]:1", "", false},
+             {"127.0.0.2:1", "", true},
+             {"127.0.0.2:1", "other.invalid,127.0.0.2", false},
+             {"127.0.0.2:1", "*", false},
+             {"localhost.invalid:1", "", true},
+             {"localhost:1@127.0.0.2:1", "", true},
+         }) {
+        setenv("no_proxy", noProxy, 1);
+        setenv("NO_PROXY", noProxy, 1);
+        EXPECT_EQ(Ask({.url = "http://" + host + "/?key=secret"}).text == "proxied", isProxied) << host << noProxy;
+    }
+    unsetenv("http_proxy");
+}
+
 TEST_F(WebRequests, NothingIsSentWhileOffline) {
     const Peer peer(Http(200, ""));
     network.mode = NetworkMode::Offline;
