@@ -1,3 +1,4 @@
+#include <cstring>
 #include <thread>
 
 #include "desktop/mixer_audio.h"
@@ -85,6 +86,28 @@ TEST_F(Mixer, VolumeZeroIsSilenceForMusicAndEffects) {
         EXPECT_TRUE(IsHeard(clip, 0.1F)) << clip.file;
         EXPECT_FALSE(IsHeard(clip, 0)) << clip.file;
     }
+}
+
+TEST_F(Mixer, AFartItsClickAndTheFanfareDoNotClipTogether) {
+    constexpr size_t WAV_HEADER_BYTES = 44;
+    const auto samplesOf = [this](const std::string& name) {
+        const std::string bytes = assets.Read("sounds/" + name + ".wav").substr(WAV_HEADER_BYTES);
+        std::vector<int16_t> samples(size_t{44100} * 4);
+        std::memcpy(samples.data(), bytes.data(), std::min(bytes.size(), samples.size() * sizeof(int16_t)));
+        return samples;
+    };
+    const std::vector<int16_t> click = samplesOf("click");
+    const std::vector<int16_t> fart = samplesOf("fart");
+    const std::vector<int16_t> fanfare = samplesOf("victory");
+
+    // The attack itself may win, or any later hit. Sounds start with one of the mixer's buffers.
+    int peak = 0;
+    for (size_t delay = 0; delay < 65'536; delay += 1024) {
+        for (size_t at = delay; at < fart.size(); ++at) {
+            peak = std::max(peak, std::abs(click[at] + fart[at] + fanfare[at - delay]));
+        }
+    }
+    EXPECT_LT(peak, INT16_MAX);
 }
 
 TEST_F(Mixer, WithoutADeviceTheGameIsSilent) {

@@ -7,6 +7,9 @@ from .dsp import add, clock, curve, cycles, decay, fade, filtered, harmonics, he
 from .dsp import resonance, sine, struck, with_peak, with_rms
 from .instruments import bell, brass, tuba
 
+# A winning fart plays over the fanfare and its button's click, and the mixer clips whatever passes full scale.
+SHARED_PEAK = -6.5
+
 
 def _sequence(seconds, events):
     """A sound of exactly this length, mixed from (start, sound) pairs."""
@@ -70,7 +73,7 @@ def _squeak():
 
 
 def fart():
-    return with_peak(_sequence(1.32, [(0, _raspberry()), (1.07, _squeak())]), -1.5)
+    return with_peak(_sequence(1.32, [(0, _raspberry()), (1.07, _squeak())]), SHARED_PEAK)
 
 
 def victory():
@@ -85,7 +88,7 @@ def victory():
     battery = [(start, 1.2 * drums.snare()) for start in (0, 0.4, 0.8, 0.9)] + [(1, 2.5 * drums.crash())]
     t = clock(2.1)
     fanfare = _sequence(2.7, trumpets + low + sparkle + battery)[:len(t)]
-    return with_peak(fanfare * fade(t, 0.001, 0.4), -1.5)
+    return with_peak(fanfare * fade(t, 0.001, 0.4), SHARED_PEAK)
 
 
 def timer_warning():
