@@ -96,7 +96,7 @@ void BossBattleManager::PlayFartEffect() {
 }
 
 Routine BossBattleManager::HideFartEffectAfterPlayback(float duration) {
-    // Game time, so the last frame stays up behind the result of a winning attack.
+    // Game time, so after a winning attack the clip plays out and its last, empty frame stays up.
     co_await GameSeconds{duration};
     if (fartEffect) {
         fartEffect->Node().SetActive(false);

@@ -35,6 +35,14 @@ SceneNode* SceneNode::FindChild(std::string_view childName) const {
     return child == children.end() ? nullptr : child->get();
 }
 
+void SceneNode::MoveAbove(const SceneNode& sibling) {
+    auto& siblings = parent->children;
+    const auto from = std::ranges::find(siblings, this, &std::unique_ptr<SceneNode>::get);
+    std::unique_ptr<SceneNode> self = std::move(*from);
+    siblings.erase(from);
+    siblings.insert(std::ranges::find(siblings, &sibling, &std::unique_ptr<SceneNode>::get) + 1, std::move(self));
+}
+
 std::vector<SceneNode*> SceneNode::Subtree() {
     std::vector<SceneNode*> nodes;
     Collect(*this, nodes);

@@ -27,6 +27,8 @@ public:
     SceneNode& AddChild(std::string childName);
     // Direct children only, active or not.
     SceneNode* FindChild(std::string_view childName) const;
+    // Makes this the child that follows another of the same parent.
+    void MoveAbove(const SceneNode& sibling);
 
     // This object and all below it, active or not, each parent before its children.
     std::vector<SceneNode*> Subtree();

@@ -4,6 +4,7 @@
 #include "core/scene_names.h"
 #include "meta/scene_change_buttons.h"
 #include "platform/video_player.h"
+#include "scenes/looks.h"
 #include "scenes/scenes.h"
 #include "scenes/screen.h"
 
@@ -26,14 +27,18 @@ void AddBosses(const Screen& screen, BossBattleManager& battle) {
     screen.Group("BossTapTarget", TAP_TARGET).Add<Button>().onClick.Preset(battle, &BossBattleManager::Attack);
 }
 
-void AddEffects(const Screen& screen, BossBattleManager& battle, const Content& content) {
+void AddCloud(const Screen& screen, BossBattleManager& battle, const Content& content) {
     const Widget cloud = screen.Group("FartEffect", Square(0, -40, 960)).Hidden();
+    // The result must not hide the cloud of a winning attack, nor the cloud the damage numbers of any other.
+    cloud.Add<RaisedOverPanel>(*battle.battleResultPanel, *screen.Node().FindChild("BossTapTarget"));
     auto& player = cloud.Add<VideoPlayer>();
     player.clip = content.fartVideo;
     player.targetTexture = std::make_shared<RenderTexture>();
     battle.fartEffect = cloud.Add<RawImage>();
     battle.fartEffect->texture = player.targetTexture;
+}
 
+void AddDamageNumbers(const Screen& screen, BossBattleManager& battle) {
     screen.Group("autoClickFeedbackTextSpawnArea", Box(0, -20, 720, 700));
     battle.feedbackTextSpawnArea = screen.Group("feedbackTextSpawnArea", Box(0, 120, 540, 420)).Get<RectArea>();
     battle.attackFeedbackTextPrefab = LabelTemplate{"DamageText", {520, 130}, theme::BOLD.Sized(96).style, {}};
@@ -112,11 +117,12 @@ void BuildBossBattle(World& world, Content& content) {
     const Screen screen(world, WorldOf(GameManager::currentBossNumber).backdrop);
     auto& battle = screen.AddManager<BossBattleManager>();
     AddBosses(screen, battle);
-    AddEffects(screen, battle, content);
+    AddDamageNumbers(screen, battle);
     AddSounds(screen, battle);
     AddTopBar(screen, battle);
     AddBottomBar(screen, battle);
     AddResultPanel(screen, battle);
+    AddCloud(screen, battle, content);
     screen.Finish();
 }
 

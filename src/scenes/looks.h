@@ -51,6 +51,18 @@ private:
     Language language;
 };
 
+// Draws its object just above a panel while that is shown, and otherwise just above another sibling.
+class RaisedOverPanel final : public Component {
+public:
+    RaisedOverPanel(SceneNode& panel, SceneNode& ground) : panel(panel), ground(ground) {}
+
+private:
+    void OnAfterAnimation() override { Node().MoveAbove(panel->IsActiveSelf() ? *panel : *ground); }
+
+    Ref<SceneNode> panel;
+    Ref<SceneNode> ground;
+};
+
 // Ticks off the days of the ladder that lie before the one that can be claimed.
 class ClaimedDayMarks final : public Component {
 public:

@@ -1,11 +1,14 @@
 // Choosing a boss and fighting it.
 #include "battle/boss_battle_manager.h"
 #include "journey.h"
+#include "support/test_devices.h"
 
 namespace clicker {
 namespace {
 
 using enum PointerEvent::Phase;
+using testing::Contains;
+using testing::Not;
 
 std::string Card(int boss) {
     return fmt::format("BossPanel ({})", boss);
@@ -23,6 +26,32 @@ protected:
     Vec2 CenterOf(const std::string& name) { return Placement::Of(player->Find(name)).center; }
     float WidthOf(const std::string& name) { return Placement::Of(player->Find(name)).size.x; }
     void Send(const std::vector<InputEvent>& input) { player->RunFrame(input); }
+
+    // Where in the picture, from back to front, a text is drawn last; -1 if it is not drawn.
+    int DepthOfText(const std::string& text) {
+        return LastDrawn<TextDraw>([&text](const TextDraw& draw) { return draw.text == text; });
+    }
+
+    int DepthOfCloud() {
+        return LastDrawn<TextureDraw>([](const TextureDraw& draw) {
+            const std::vector<uint8_t>& rgba = draw.texture->Pixels();
+            const size_t center = size_t{4} * draw.texture->Width() * (draw.texture->Height() + 1) / 2;
+            return rgba.at(center + 3) > 0;
+        });
+    }
+
+private:
+    template <typename Draw, typename Predicate>
+    int LastDrawn(Predicate isMeant) {
+        const DrawList picture = DrawList::Of(GetWorld());
+        int last = -1;
+        for (int depth = 0; depth < std::ssize(picture.Commands()); ++depth) {
+            if (const auto* draw = std::get_if<Draw>(&picture.Commands()[depth].content); draw && isMeant(*draw)) {
+                last = depth;
+            }
+        }
+        return last;
+    }
 };
 
 TEST_F(Battles, ANewPlayerWinsLosesRepeatsLeavesAndRunsOutOfEnergy) {
@@ -65,6 +94,55 @@ TEST_F(Battles, EveryBossCanBeChosenAndBeatenAndItsBarEmptiesInProportion) {
         EXPECT_EQ(game.unlockedBosses, boss + 1);
         player->Tap("OkayButton");
     }
+}
+
+TEST_F(Battles, ABattleShowsAndPlaysEveryEffect) {
+    const auto audio = std::make_shared<RecordedAudio>();
+    settings.audio = audio;
+    OpenSelection({{"UnlockedBosses", 5}, {"PlayerStrength", 1700}});
+    player->Tap(Card(5));
+    const float fullBar = WidthOf("BossHealthSlider/Fill");
+    const Vec2 bossCenter = CenterOf("BossImage5");
+    const Image& fartButton = *player->Find("FartButton").Get<Image>();
+
+    Do("wait 0.15\nexpect AutoDamageText 17");
+    EXPECT_GE(DepthOfText("17"), 0);
+    EXPECT_NE(CenterOf("BossImage5"), bossCenter);
+    Do("tap BossTapTarget\nexpect-shown DamageText\nexpect DamageText 17");
+
+    EXPECT_EQ(fartButton.picture, "theme/button_violet");
+    Do("expect-hidden FartEffect\ntap FartButton\nwait 0.6");
+    EXPECT_EQ(fartButton.picture, "theme/button_grey");
+    EXPECT_THAT(audio->played, Contains("sounds/fart.wav"));
+    EXPECT_GE(DepthOfCloud(), 0);
+    EXPECT_GT(DepthOfText("1700"), DepthOfCloud());
+    Do("wait 1.5\nexpect-hidden FartEffect");
+    EXPECT_EQ(DepthOfText("1700"), -1);
+
+    player->Wait(24.5);
+    EXPECT_THAT(audio->played, Not(Contains("sounds/timer_warning.wav")));
+    player->Wait(0.5);
+    EXPECT_THAT(audio->played, Contains("sounds/timer_warning.wav"));
+
+    Do("wait 3\nexpect-shown LoseText");
+    EXPECT_LT(WidthOf("BossHealthSlider/Fill"), 0.95F * fullBar);
+    player->Tap("RepeatButton");
+    EXPECT_EQ(WidthOf("BossHealthSlider/Fill"), fullBar);
+}
+
+TEST_F(Battles, AWinningCloudPlaysOverTheResultAndUnderTheNoticesAndTakesNoTap) {
+    OpenSelection({{"PlayerEnergy", 1}});
+    Do("tap \"BossPanel (1)\"\ntap FartButton\nwait 0.6\ntap RepeatButton\nexpect-shown NoEnergyPanel");
+    player->Find("NoInternetPanel").SetActive(true);
+    EXPECT_GT(DepthOfCloud(), DepthOfText(player->TextOf("OkayButton")));
+    for (const char* notice : {"NoEnergyPanel", "NoInternetPanel"}) {
+        EXPECT_LT(DepthOfCloud(), DepthOfText(player->TextOf(notice))) << notice;
+    }
+    EXPECT_EQ(player->Find("FartEffect").Get<Control>(), nullptr);
+
+    // Frozen time never hides it, so it has to clear by itself.
+    player->Wait(1.5);
+    EXPECT_EQ(DepthOfCloud(), -1);
 }
 
 TEST_F(Battles, TheGreatestStrengthWinsAndStaysTheGreatest) {

@@ -22,12 +22,19 @@ bool PathEndsIn(const SceneNode& node, std::string_view path) {
     return false;
 }
 
+std::shared_ptr<Audio> AudioFor(const PlayerSettings& settings, const Assets& assets, const Log& log) {
+    if (settings.audio) {
+        return settings.audio;
+    }
+    return settings.hasWindow ? OpenAudio(assets, log) : std::make_unique<SilentAudio>();
+}
+
 }  // namespace
 
 Player::Player(const Options& options, const PlayerSettings& settings, const Log& log)
     : drawsFrames(settings.hasWindow),
       clock(settings.now),
-      audio(settings.hasWindow ? OpenAudio(assets, log) : std::make_unique<SilentAudio>()),
+      audio(AudioFor(settings, assets, log)),
       game(options, {assets, log, clock, *audio}, settings.seed),
       window(assets, {.size = settings.size, .isOffScreen = !settings.hasWindow, .waitsForVsync = false}) {
     RunFrame();

@@ -12,6 +12,8 @@ struct PlayerSettings {
     // A real window with sound, and every frame drawn. Otherwise only screenshots are, and no display is needed.
     bool hasWindow = false;
     PixelSize size{540, 960};
+    // Takes the sound if given, so that a test can listen.
+    std::shared_ptr<Audio> audio;
 };
 
 // An operation that cannot be carried out throws a std::runtime_error that says what was found.
@@ -53,7 +55,7 @@ private:
     bool drawsFrames;
     Assets assets = Assets::OfThisProgram();
     ManualClock clock;
-    std::unique_ptr<Audio> audio;
+    std::shared_ptr<Audio> audio;
     Game game;
     Window window;
 };
