@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <pthread.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int WORKER_COUNT = 8;
 constexpr std::chrono::milliseconds ACCEPT_RETRY_DELAY{10};
+constexpr size_t MIN_STACK_BYTES = size_t{512} * 1024;
 
 Descriptor Listen(const std::string& host, int port) {
     const std::string failure = fmt::format("Cannot listen on {} port {}", host, port);
@@ -41,6 +43,20 @@ Descriptor Listen(const std::string& host, int port) {
     return listening;
 }
 
+// A thread's stack follows the process's limit, which may be too small even for a request within our bounds.
+void EnsureRoomOnNewStacks() {
+    pthread_attr_t defaults;
+    if (pthread_getattr_default_np(&defaults) != 0) {
+        return;
+    }
+    size_t bytes = 0;
+    if (pthread_attr_getstacksize(&defaults, &bytes) == 0 && bytes < MIN_STACK_BYTES) {
+        pthread_attr_setstacksize(&defaults, MIN_STACK_BYTES);
+        pthread_setattr_default_np(&defaults);
+    }
+    pthread_attr_destroy(&defaults);
+}
+
 }  // namespace
 
 Listener::Listener(const std::string& host, int port, Handler handler)
@@ -48,6 +64,7 @@ Listener::Listener(const std::string& host, int port, Handler handler)
     if (!stopSignal) {
         ThrowSystemError("Cannot start the service");
     }
+    EnsureRoomOnNewStacks();
     while (workers.size() < WORKER_COUNT) {
         workers.emplace_back([this](const std::stop_token& stop) { TakeConnections(stop); });
     }

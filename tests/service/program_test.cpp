@@ -103,12 +103,13 @@ TEST_F(ServiceProgram, EveryFailureIsOneErrorLine) {
 TEST_F(ServiceProgram, ALongPathOrRangeIsRefusedEvenOnASmallStackAndALongQueryIsNot) {
     const std::string longKey(6000, 'k');
     withKey.environment[KEY_VARIABLE] = longKey;
-    Serve({"prlimit", "--stack=262144"});
+    Serve({"prlimit", "--stack=65536"});
 
     const std::string digits(8000, '0');
     const std::string post = "POST /v1/players HTTP/1.1\r\n";
     const std::vector<std::pair<std::string, int>> requests{
         {"GET /v1/leaderboards/" + digits + "/scores HTTP/1.1", 400},
+        {"GET /v1/leaderboards/" + digits.substr(0, 104) + "/scores HTTP/1.1", 400},
         {"PUT /v1/leaderboards/" + digits + " HTTP/1.1", 400},
         {post + "Range: bytes=0-" + digits, 416},
         {post + "rAnGe:\t bytes=%30-" + digits, 416},
