@@ -103,8 +103,8 @@ void CurlWebClient::Begin(Transfer& transfer, const WebRequest& request) {
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("http:") ? "http,https" : "https");
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     if (IsOnThisMachine(request.url)) {
-        curl_easy_setopt(handle, CURLOPT_PROXY,
-                         "");  // A proxy from the environment could not reach it, and would see the key.
+        // A proxy from the environment could not reach it, and would see the key.
+        curl_easy_setopt(handle, CURLOPT_PROXY, "");
     }
 
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
